@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The hidden web browser of the window. Navigation is asynchronous: a load started here
+// completes later, on the window thread, with the plain text of the loaded page's body.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // Loads url; with post data it is posted with that body, else fetched. headerText holds
+    // header lines ("Name: value", separated by line breaks) to send with the request.
+    virtual void Navigate(const std::string& url, const std::string& postData, const std::string& headerText) = 0;
+    // Called for every completed document, with its body text as Windows-1252 bytes; a load that
+    // failed completes with an empty text.
+    virtual void SetDocumentCompleteHandler(std::function<void(const std::string& bodyText)> handler) = 0;
+};
