@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+// Removes every leading and trailing byte of value 32 or less (blanks, tabs, line breaks and the
+// other control bytes), as the field checks and the answer handling count them.
+std::string_view Trim(std::string_view text);

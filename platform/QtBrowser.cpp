@@ -1,0 +1,146 @@
+#include "QtBrowser.h"
+
+#include "DocumentText.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <algorithm>
+
+namespace {
+
+// "Name: value" lines separated by any mix of CR and LF; blank and malformed lines are left
+// out, so the text can never put a stray line break on the wire.
+void ApplyHeaderText(QNetworkRequest& request, const std::string& headerText) {
+    size_t start = 0;
+    while (start < headerText.size()) {
+        size_t end = headerText.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = headerText.size();
+        const std::string line = headerText.substr(start, end - start);
+        start = end + 1;
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            continue;
+        QByteArray name = QByteArray::fromStdString(line.substr(0, colon)).trimmed();
+        QByteArray value = QByteArray::fromStdString(line.substr(colon + 1)).trimmed();
+        const bool nameOk = std::all_of(name.begin(), name.end(), [](char c) { return c > 32 && c < 127 && c != ':'; });
+        const bool valueOk = std::all_of(value.begin(), value.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 32 && c != 127; });
+        if (!name.isEmpty() && nameOk && valueOk)
+            request.setRawHeader(name, value);
+    }
+}
+
+} // namespace
+
+QtBrowser::QtBrowser(QObject* parent) : QObject(parent) {
+    refresh_.setSingleShot(true);
+    connect(&refresh_, &QTimer::timeout, this, [this] {
+        const QUrl url = refreshUrl_;
+        ++generation_;
+        Start(url, {}, currentHeaders_);
+    });
+}
+
+QtBrowser::~QtBrowser() {
+    for (auto& [reply, load] : loads_) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void QtBrowser::Navigate(const std::string& url, const std::string& postData, const std::string& headerText) {
+    refresh_.stop();
+    current_ = nullptr;
+    const quint64 generation = ++generation_;
+    if (url == "about:blank") {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == generation_)
+                Complete({});
+        });
+        return;
+    }
+    currentHeaders_ = headerText;
+    Start(QUrl::fromEncoded(QByteArray::fromStdString(url)), QByteArray::fromStdString(postData), headerText);
+}
+
+void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::string& headerText) {
+    QNetworkRequest request(url);
+    ApplyHeaderText(request, headerText);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(20);
+    request.setTransferTimeout(kLoadTimeoutMs);
+
+    QNetworkReply* reply = postData.isEmpty() ? network_.get(request) : network_.post(request, postData);
+    Load& load = loads_[reply];
+    // The transfer timeout only counts silence; a server that drips bytes is cut off here.
+    load.deadline = new QTimer(reply);
+    load.deadline->setSingleShot(true);
+    connect(load.deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    load.deadline->start(kLoadTimeoutMs);
+    current_ = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+}
+
+void QtBrowser::OnReadyRead(QNetworkReply* reply) {
+    auto it = loads_.find(reply);
+    if (it == loads_.end())
+        return;
+    Load& load = it->second;
+    const qint64 room = kMaxBodyBytes - load.body.size();
+    if (room > 0)
+        load.body += reply->read(room);
+    if (load.body.size() >= kMaxBodyBytes && reply->bytesAvailable() > 0) {
+        // Enough of this body: keep what fits and end the load here.
+        load.truncated = true;
+        reply->abort();
+    }
+}
+
+void QtBrowser::OnFinished(QNetworkReply* reply) {
+    auto it = loads_.find(reply);
+    if (it == loads_.end())
+        return;
+    OnReadyRead(reply);
+    Load load = std::move(it->second);
+    loads_.erase(it);
+    reply->deleteLater();
+    if (reply != current_)
+        return; // replaced by a later navigation: it ran to its end unseen
+    current_ = nullptr;
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool failed = (reply->error() != QNetworkReply::NoError && !load.truncated) || status >= 400;
+    if (failed) {
+        Complete({});
+        return;
+    }
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    const QByteArray refreshHeader = reply->rawHeader("Refresh");
+    const DocumentText document =
+        ReadDocumentText(contentType.toStdString(), std::string_view(load.body.constData(), load.body.size()),
+                         refreshHeader.toStdString());
+    if (document.refresh) {
+        refreshUrl_ = document.refresh->url.empty()
+                          ? reply->url()
+                          : reply->url().resolved(QUrl(QString::fromStdString(document.refresh->url)));
+        refresh_.start(std::max(document.refresh->seconds, kMinRefreshSeconds) * 1000);
+    }
+    Complete(document.text);
+}
+
+void QtBrowser::Complete(const std::string& text) {
+    if (onComplete_)
+        onComplete_(text);
+}
+
+void QtBrowser::WaitForPendingRequests(int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    while (!loads_.empty() && !deadline.hasExpired())
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Browser.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <unordered_map>
+
+class QNetworkReply;
+
+// The hidden browser over Qt Network. One page is current at a time: its load completes as a
+// document, and when its response asks for a refresh (the Refresh header or a meta refresh) it is
+// loaded again for as long as it stays current. A load that a new navigation replaces is not
+// cut off: it runs to its end unseen, so a request already sent (closing a ticket, say) still
+// reaches the service.
+class QtBrowser final : public QObject, public Browser {
+public:
+    static constexpr qint64 kMaxBodyBytes = 1 << 20;
+    static constexpr int kLoadTimeoutMs = 30000;
+    static constexpr int kMinRefreshSeconds = 1;
+
+    explicit QtBrowser(QObject* parent = nullptr);
+    ~QtBrowser() override;
+
+    void Navigate(const std::string& url, const std::string& postData, const std::string& headerText) override;
+    void SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) override {
+        onComplete_ = std::move(handler);
+    }
+
+    // Keeps the event loop turning until every request started has ended, or timeoutMs passed.
+    // Called on the way out, so that the last requests are not lost with the program.
+    void WaitForPendingRequests(int timeoutMs);
+    int PendingRequests() const { return static_cast<int>(loads_.size()); }
+
+private:
+    struct Load {
+        QByteArray body;
+        bool truncated = false;
+        QTimer* deadline = nullptr;
+    };
+
+    void Start(const QUrl& url, const QByteArray& postData, const std::string& headerText);
+    void OnReadyRead(QNetworkReply* reply);
+    void OnFinished(QNetworkReply* reply);
+    void Complete(const std::string& text);
+
+    QNetworkAccessManager network_;
+    std::unordered_map<QNetworkReply*, Load> loads_;
+    QNetworkReply* current_ = nullptr;
+    quint64 generation_ = 0; // changes with every navigation; a stale completion is dropped
+    QTimer refresh_;
+    QUrl refreshUrl_;
+    std::string currentHeaders_;
+    std::function<void(const std::string&)> onComplete_;
+};
