@@ -1,0 +1,64 @@
+#pragma once
+
+// The whole support connection wired as the window wires it, with every outside part replaced
+// by a recording fake and time by a manual clock.
+#include "ConnectionController.h"
+#include "FakeBrowser.h"
+#include "FakeConnectionView.h"
+#include "InternetProbe.h"
+#include "MachineIdentity.h"
+#include "ManualTimer.h"
+#include "TicketExchange.h"
+#include "VncServerControl.h"
+#include "fakes/FakeProcessLauncher.h"
+#include "fakes/FakeSockets.h"
+#include "fakes/FakeTopLevelWindows.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+struct ConnectionRig {
+    static constexpr const char* kBase = "http://127.0.0.1:18080/suporte/";
+    static constexpr const char* kListener = "suporte.velta.example:5500";
+
+    // A program folder with a blank and an accented letter in its name, so every command line
+    // built from it is checked against the folder as it really is.
+    QTemporaryDir root;
+    std::string folder = root.path().toStdString() + "/Suporte Técnico/";
+
+    FakeConnectionView view;
+    FakeProcessLauncher launcher;
+    FakeTopLevelWindows windows;
+    FakeSockets sockets;
+    FakeBrowser browser;
+    ManualClock clock;
+    ManualTimer watchdog{clock, 60000, true};
+    ManualTimer fallback{clock, 60000, false};
+
+    VncServerControl vnc{folder, launcher, windows, view};
+    MachineIdentity identity{sockets};
+    InternetProbe probe{sockets, "probe.example", 80};
+    TicketExchange tickets{kBase, browser, view, fallback, identity, vnc};
+    ConnectionController controller{view, vnc, probe, tickets, fallback, kListener};
+
+    ConnectionRig() {
+        std::filesystem::create_directories(folder);
+        PutFile("winvnc.exe");
+        tickets.SetToggleConnection([this] { controller.Click(); });
+        browser.SetDocumentCompleteHandler([this](const std::string& body) { tickets.DocumentComplete(body); });
+        watchdog.SetHandler([this] { controller.WatchdogTick(); });
+        fallback.SetHandler([this] { controller.FallbackTick(); });
+    }
+
+    void PutFile(const std::string& name) { std::ofstream(folder + name) << "#!/bin/sh\n"; }
+    void RemoveFile(const std::string& name) { std::filesystem::remove(folder + name); }
+    void ServerRuns(bool runs) {
+        if (runs)
+            windows.titles.insert("WinVNC Tray Icon");
+        else
+            windows.titles.erase("WinVNC Tray Icon");
+    }
+    std::vector<std::string> TakeEvents() { return std::exchange(view.events, {}); }
+    std::vector<FakeProcessLauncher::Launch> TakeStarts() { return std::exchange(launcher.starts, {}); }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Browser.h"
+
+#include <string>
+#include <vector>
+
+// Records navigations; the test delivers completed documents itself.
+class FakeBrowser final : public Browser {
+public:
+    struct Navigation {
+        std::string url;
+        std::string postData;
+        std::string headerText;
+    };
+    void Navigate(const std::string& url, const std::string& postData, const std::string& headerText) override {
+        navigations.push_back({url, postData, headerText});
+    }
+    void SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) override {
+        onComplete = std::move(handler);
+    }
+    void Complete(const std::string& body) { onComplete(body); }
+    std::string LastUrl() const { return navigations.empty() ? std::string() : navigations.back().url; }
+
+    std::vector<Navigation> navigations;
+    std::function<void(const std::string&)> onComplete;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TopLevelWindows.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// A desktop made of titles; records the close requests it receives.
+class FakeTopLevelWindows final : public TopLevelWindows {
+public:
+    bool Exists(const std::string& title) override { return titles.count(title) != 0; }
+    bool RequestClose(const std::string& title) override {
+        closeRequests.push_back(title);
+        return Exists(title);
+    }
+    std::set<std::string> titles;
+    std::vector<std::string> closeRequests;
+};
