@@ -2,21 +2,26 @@
 
 #include "ProcessLauncher.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-// Records every program start instead of starting anything.
+// Records every program start instead of starting it.
 class FakeProcessLauncher final : public ProcessLauncher {
 public:
-    struct StartedProgram {
+    struct Launch {
         std::string program;
         std::vector<std::string> arguments;
-        bool operator==(const StartedProgram&) const = default;
+        bool operator==(const Launch&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Launch& l) {
+            out << '"' << l.program << '"';
+            for (const auto& a : l.arguments)
+                out << " [" << a << "]";
+            return out;
+        }
     };
-
     void Start(const std::string& program, const std::vector<std::string>& arguments) override {
-        started.push_back({program, arguments});
+        starts.push_back({program, arguments});
     }
-
-    std::vector<StartedProgram> started;
+    std::vector<Launch> starts;
 };
