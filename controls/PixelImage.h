@@ -2,6 +2,7 @@
 
 #include "TColor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
