@@ -1,0 +1,84 @@
+#include "OutlinedTextPixels.h"
+
+namespace outlined_text {
+
+std::vector<TextCopy> TextEffectCopies(TTextStyle style, std::uint8_t shadowWidth, TColor shadowColor) {
+    switch (style) {
+    case tsRaised:
+        return {{1, 1, clBtnShadow}, {-1, -1, clBtnHighlight}};
+    case tsRecessed:
+        return {{1, 1, clBtnHighlight}, {-1, -1, clBtnShadow}};
+    case taShadow:
+        return {{shadowWidth, shadowWidth, shadowColor}};
+    case tsNone:
+        break;
+    }
+    return {};
+}
+
+std::vector<TextCopy> OutlineCopies(std::uint8_t width, TColor color) {
+    std::vector<TextCopy> copies;
+    copies.reserve(4u * width * width);
+    for (int i = 1; i <= width; ++i)
+        for (int j = 1; j <= width; ++j) {
+            copies.push_back({i, j, color});
+            copies.push_back({i, -j, color});
+            copies.push_back({-i, j, color});
+            copies.push_back({-i, -j, color});
+        }
+    return copies;
+}
+
+std::vector<TextCopy> PaintCopies(const OutlineLook& look, bool enabled, TColor fontColor) {
+    if (!enabled)
+        return {{0, 0, clGrayText}};
+    std::vector<TextCopy> copies = TextEffectCopies(look.textStyle, look.shadowWidth, look.shadowColor);
+    if (look.borderWidth > 0) {
+        const auto outline = OutlineCopies(look.borderWidth, look.borderColor);
+        copies.insert(copies.end(), outline.begin(), outline.end());
+    }
+    copies.push_back({0, 0, fontColor});
+    return copies;
+}
+
+namespace {
+
+struct Point {
+    int x;
+    int y;
+};
+
+// Captions cover a small part of their rectangle, so the copies walk only the set pixels.
+std::vector<Point> SetPixels(const GlyphMask& mask) {
+    std::vector<Point> points;
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.At(x, y))
+                points.push_back({x, y});
+    return points;
+}
+
+void Stamp(PixelImage& image, const GlyphMask& mask, std::span<const Point> points, int dx, int dy, TColor rgb) {
+    // A copy moved wholly off the picture draws nothing; wide outlines have many of those.
+    if (dx >= image.width || dx <= -mask.width || dy >= image.height || dy <= -mask.height)
+        return;
+    for (const auto& p : points)
+        image.Set(p.x + dx, p.y + dy, rgb);
+}
+
+} // namespace
+
+void StampMask(PixelImage& image, const GlyphMask& mask, int dx, int dy, TColor rgb) {
+    const auto points = SetPixels(mask);
+    Stamp(image, mask, points, dx, dy, rgb);
+}
+
+PixelImage PaintOutlinedText(const GlyphMask& mask, TColor background, std::span<const TextCopy> copies) {
+    PixelImage image(mask.width, mask.height, ResolveColor(background));
+    const auto points = SetPixels(mask);
+    for (const auto& copy : copies)
+        Stamp(image, mask, points, copy.dx, copy.dy, ResolveColor(copy.color));
+    return image;
+}
+
+} // namespace outlined_text
