@@ -1,0 +1,309 @@
+#include "dxfPictureButton.h"
+
+#include "PictureButtonPixels.h"
+#include "QtPixels.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Qt takes an empty QRegion as "no mask", which would show the whole rectangle. A region that
+// lies wholly outside the widget masks everything instead: Qt paints nothing and hit-tests every
+// point of the widget as outside, so clicks reach what lies beneath.
+QRegion NothingInside() {
+    return QRegion(-1, -1, 1, 1);
+}
+
+} // namespace
+
+TdxfPictureButton::TdxfPictureButton(QWidget* parent) : QWidget(parent), dither_(std::make_shared<TdxfDither>()) {
+    resize(40, 40);
+    // Move signals go out for every move over the button, not only while a button is held.
+    setMouseTracking(true);
+    dither_->SetColor(clNone);
+    dither_->SetStyle(dxfFill);
+    // No autoFillBackground and no WA_OpaquePaintEvent: the button never erases anything, and
+    // where it paints nothing (the strips right and below the image) the parent shows through.
+}
+
+TdxfPictureButton::~TdxfPictureButton() = default;
+
+void TdxfPictureButton::SetGlyph(const QImage& picture) {
+    glyphImage_ = picture;
+    glyph_ = PixelImageFromQImage(picture);
+    if (!glyph_.Empty()) {
+        BuildShape();
+        resize(glyph_.width + 2, glyph_.height + 2);
+    }
+    update();
+}
+
+QImage TdxfPictureButton::Glyph() const {
+    return glyphImage_;
+}
+
+void TdxfPictureButton::SetButtonVisible(bool visible) {
+    // Rebuilds even when the flag does not change, so this also picks up a changed glyph.
+    buttonVisible_ = visible;
+    if (shapeReady_)
+        BuildShape();
+    update();
+}
+
+void TdxfPictureButton::SetStyle(TdxfButtonStyle style) {
+    if (style > dxfRaised || style == style_)
+        return;
+    style_ = style;
+    if (shapeReady_)
+        BuildStateImages();
+    update();
+}
+
+void TdxfPictureButton::SetDither(std::shared_ptr<TdxfDither> dither) {
+    if (!dither || dither == dither_)
+        return;
+    dither_ = std::move(dither);
+    if (shapeReady_)
+        BuildStateImages();
+    update();
+}
+
+void TdxfPictureButton::SetDown(bool down) {
+    if (groupIndex_ == 0)
+        down = false;
+    if (down == down_)
+        return;
+    down_ = down;
+    latched_ = down;
+    update();
+    if (down)
+        NotifyGroup();
+}
+
+void TdxfPictureButton::PerformClick() {
+    if (isEnabled())
+        emit Click();
+}
+
+void TdxfPictureButton::Loaded() {
+    BuildShape();
+    update();
+}
+
+void TdxfPictureButton::BuildShape() {
+    const auto outline = PictureButtonPixels::BuildOutline(glyph_, buttonVisible_);
+    shapeReady_ = true;
+    switch (outline.kind) {
+    case PictureButtonPixels::OutlineKind::Hidden:
+        // The images and the key colour stay as they were; they are rebuilt when shown again.
+        outlineState_ = OutlineState::Hidden;
+        outline_ = QRegion();
+        setMask(NothingInside());
+        return;
+    case PictureButtonPixels::OutlineKind::WholeRectangle:
+        outlineState_ = OutlineState::None;
+        outline_ = QRegion();
+        clearMask();
+        break;
+    case PictureButtonPixels::OutlineKind::Shape:
+        outlineState_ = OutlineState::Shape;
+        outline_ = RegionFromRects(outline.rects);
+        setMask(outline_);
+        break;
+    }
+    keyColor_ = outline.keyColor;
+    BuildStateImages();
+}
+
+TColor TdxfPictureButton::Background() const {
+    // The palette is inherited from the parent, so this is the parent's colour unless someone
+    // gives the button its own.
+    const QColor c = palette().color(QPalette::Window);
+    return RgbColor(c.red(), c.green(), c.blue());
+}
+
+void TdxfPictureButton::BuildStateImages() {
+    PictureButtonPixels::StateImageSettings settings;
+    settings.style = style_;
+    settings.ditherStyle = dither_->Style();
+    settings.ditherColor = dither_->Color();
+    settings.background = Background();
+    const auto images = PictureButtonPixels::BuildStateImages(glyph_, keyColor_, settings);
+    upImage_ = QImageFromPixelImage(images.up);
+    downImage_ = QImageFromPixelImage(images.down);
+    if (style_ == dxfFlat)
+        hotImage_ = QImageFromPixelImage(images.hot);
+}
+
+bool TdxfPictureButton::OutlineContains(QPoint point) const {
+    switch (outlineState_) {
+    case OutlineState::None:
+        return rect().contains(point);
+    case OutlineState::Hidden:
+        return false;
+    case OutlineState::Shape:
+        return rect().contains(point) && outline_.contains(point);
+    }
+    return false;
+}
+
+void TdxfPictureButton::paintEvent(QPaintEvent*) {
+    if (glyph_.width == 0 && glyph_.height == 0)
+        return;
+    const QImage& image = down_ ? downImage_ : (style_ == dxfFlat && mouseInside_ ? hotImage_ : upImage_);
+    if (image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+// Signal handlers may swap the glyph (and so the mask and the size), open a modal box or delete
+// the button with deleteLater; each emit is followed by a check that the button still exists, and
+// the state steps read only the button's own flags.
+
+void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
+    const QPointer<TdxfPictureButton> self(this);
+    const QPoint position = event->position().toPoint();
+    if (event->button() != Qt::LeftButton) {
+        emit MouseDown(event->button(), event->modifiers(), position);
+        return;
+    }
+    clickStarted_ = true;
+    emit MouseDown(Qt::LeftButton, event->modifiers(), position);
+    if (self)
+        PressStep();
+}
+
+void TdxfPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointer<TdxfPictureButton> self(this);
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        emit DblClick();
+        if (!self)
+            return;
+    }
+    doubleClickPress_ = true;
+    emit MouseDown(event->button(), event->modifiers(), position);
+    if (!self)
+        return;
+    doubleClickPress_ = false;
+    // The second press of a double click is also a press of its own: it starts a click, sends an
+    // unflagged MouseDown and presses the button, so its release clicks as well.
+    if (event->button() == Qt::LeftButton)
+        mousePressEvent(event);
+}
+
+void TdxfPictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointer<TdxfPictureButton> self(this);
+    const QPoint position = event->position().toPoint();
+    if (event->button() != Qt::LeftButton) {
+        emit MouseUp(event->button(), event->modifiers(), position);
+        return;
+    }
+    // A click needs a press on the button and a release anywhere inside its rectangle, also off
+    // the outline.
+    const bool click = clickStarted_ && rect().contains(position);
+    clickStarted_ = false;
+    if (click) {
+        PerformClick();
+        if (!self)
+            return;
+    }
+    emit MouseUp(Qt::LeftButton, event->modifiers(), position);
+    if (self)
+        ReleaseStep();
+}
+
+void TdxfPictureButton::mouseMoveEvent(QMouseEvent* event) {
+    const QPointer<TdxfPictureButton> self(this);
+    const QPoint position = event->position().toPoint();
+    emit MouseMove(event->modifiers(), position);
+    if (!self)
+        return;
+    // While a button is held Qt sends no enter or leave to the widget that got the press, and it
+    // never looks at the mask for them then. The button is over its shape or not by its outline, so
+    // it follows the pointer itself.
+    const bool inside = OutlineContains(position);
+    if (inside && !mouseInside_)
+        EnterStep();
+    else if (!inside && mouseInside_)
+        LeaveStep();
+}
+
+void TdxfPictureButton::enterEvent(QEnterEvent*) {
+    EnterStep();
+}
+
+void TdxfPictureButton::leaveEvent(QEvent*) {
+    LeaveStep();
+}
+
+void TdxfPictureButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // No separate disabled look: the same images, repainted.
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+void TdxfPictureButton::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    update();
+}
+
+void TdxfPictureButton::PressStep() {
+    if (!isEnabled() || latched_)
+        return;
+    down_ = true;
+    pressed_ = true;
+    update();
+}
+
+void TdxfPictureButton::ReleaseStep() {
+    if (groupIndex_ == 0 || !mouseInside_) {
+        // A latched group button released off its shape pops up, without telling the group.
+        SetAllStates(false);
+    } else if (isEnabled() && !latched_) {
+        SetAllStates(true);
+        NotifyGroup();
+    } else if (isEnabled() && latched_ && allowAllUp_) {
+        SetAllStates(false);
+    }
+}
+
+void TdxfPictureButton::EnterStep() {
+    mouseInside_ = true;
+    down_ = latched_ || pressed_;
+    update();
+}
+
+void TdxfPictureButton::LeaveStep() {
+    mouseInside_ = false;
+    down_ = groupIndex_ != 0 ? latched_ : false;
+    update();
+}
+
+void TdxfPictureButton::SetAllStates(bool value) {
+    latched_ = value;
+    down_ = value;
+    pressed_ = value;
+    update();
+}
+
+void TdxfPictureButton::NotifyGroup() {
+    if (groupIndex_ == 0 || !parentWidget())
+        return;
+    // Every sibling hears it, the sender included, in child order.
+    const QObjectList siblings = parentWidget()->children();
+    for (QObject* child : siblings)
+        if (auto* button = qobject_cast<TdxfPictureButton*>(child))
+            button->GroupPressed(groupIndex_, this);
+}
+
+void TdxfPictureButton::GroupPressed(int groupIndex, const TdxfPictureButton* sender) {
+    if (groupIndex != groupIndex_ || sender == this || !down_)
+        return;
+    SetAllStates(false);
+}

@@ -1,0 +1,60 @@
+// The picture button's mask on a real X server: a real click (xdotool) outside the oval but
+// inside the button's rectangle lands on the widget beneath, one on the oval clicks the button.
+// Once as Qt's usual window-less child and once as a native child window, whose mask becomes an
+// X shape.
+#include "QtPixels.h"
+#include "controls/picture_button_glyphs.h"
+#include "dxfPictureButton.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Recorder : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+void ClickAt(QPoint global) {
+    ASSERT_EQ(QProcess::execute("xdotool",
+                                {"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"}),
+              0);
+}
+
+class PictureButtonOnX : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(0, 0, 200, 120);
+    auto* beneath = new Recorder(&window);
+    beneath->setGeometry(window.rect());
+    auto* button = new TdxfPictureButton(&window);
+    if (GetParam())
+        button->setAttribute(Qt::WA_NativeWindow);
+    button->move(40, 30);
+    button->SetGlyph(QImageFromPixelImage(picture_button_test::IdleGlyph()));
+    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    ClickAt(button->mapToGlobal(QPoint(1, 1)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return beneath->presses == 1; }, 5000));
+    EXPECT_EQ(clicks.count(), 0);
+
+    ClickAt(button->mapToGlobal(QPoint(39, 21)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }, 5000));
+    EXPECT_EQ(beneath->presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Child, PictureButtonOnX, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Native" : "WindowLess"; });
+
+} // namespace
