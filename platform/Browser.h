@@ -14,4 +14,7 @@ public:
     // Called for every completed document, with its body text as Windows-1252 bytes; a load that
     // failed completes with an empty text.
     virtual void SetDocumentCompleteHandler(std::function<void(const std::string& bodyText)> handler) = 0;
+    // Lets the requests already started reach the service before the program ends, waiting at
+    // most timeoutMs.
+    virtual void WaitForPendingRequests(int timeoutMs) = 0;
 };

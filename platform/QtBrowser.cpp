@@ -35,7 +35,7 @@ void ApplyHeaderText(QNetworkRequest& request, const std::string& headerText) {
 
 } // namespace
 
-QtBrowser::QtBrowser(QObject* parent) : QObject(parent) {
+QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent) : QObject(parent), loadTimeoutMs_(loadTimeoutMs) {
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] {
         const QUrl url = refreshUrl_;
@@ -72,7 +72,7 @@ void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::st
     ApplyHeaderText(request, headerText);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(20);
-    request.setTransferTimeout(kLoadTimeoutMs);
+    request.setTransferTimeout(loadTimeoutMs_);
 
     QNetworkReply* reply = postData.isEmpty() ? network_.get(request) : network_.post(request, postData);
     Load& load = loads_[reply];
@@ -80,7 +80,7 @@ void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::st
     load.deadline = new QTimer(reply);
     load.deadline->setSingleShot(true);
     connect(load.deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    load.deadline->start(kLoadTimeoutMs);
+    load.deadline->start(loadTimeoutMs_);
     current_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
@@ -91,6 +91,8 @@ void QtBrowser::OnReadyRead(QNetworkReply* reply) {
     if (it == loads_.end())
         return;
     Load& load = it->second;
+    if (!reply->isOpen())
+        return;
     const qint64 room = kMaxBodyBytes - load.body.size();
     if (room > 0)
         load.body += reply->read(room);

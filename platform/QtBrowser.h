@@ -21,7 +21,7 @@ public:
     static constexpr int kLoadTimeoutMs = 30000;
     static constexpr int kMinRefreshSeconds = 1;
 
-    explicit QtBrowser(QObject* parent = nullptr);
+    explicit QtBrowser(int loadTimeoutMs = kLoadTimeoutMs, QObject* parent = nullptr);
     ~QtBrowser() override;
 
     void Navigate(const std::string& url, const std::string& postData, const std::string& headerText) override;
@@ -31,7 +31,7 @@ public:
 
     // Keeps the event loop turning until every request started has ended, or timeoutMs passed.
     // Called on the way out, so that the last requests are not lost with the program.
-    void WaitForPendingRequests(int timeoutMs);
+    void WaitForPendingRequests(int timeoutMs) override;
     int PendingRequests() const { return static_cast<int>(loads_.size()); }
 
 private:
@@ -46,6 +46,7 @@ private:
     void OnFinished(QNetworkReply* reply);
     void Complete(const std::string& text);
 
+    int loadTimeoutMs_;
     QNetworkAccessManager network_;
     std::unordered_map<QNetworkReply*, Load> loads_;
     QNetworkReply* current_ = nullptr;

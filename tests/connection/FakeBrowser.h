@@ -19,6 +19,7 @@ public:
     void SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) override {
         onComplete = std::move(handler);
     }
+    void WaitForPendingRequests(int) override {}
     void Complete(const std::string& body) { onComplete(body); }
     std::string LastUrl() const { return navigations.empty() ? std::string() : navigations.back().url; }
 

@@ -1,0 +1,192 @@
+// The hidden browser over real HTTP, against the reference help desk on 127.0.0.1.
+#include "DocumentText.h"
+#include "QtBrowser.h"
+#include "support/HelpDeskProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
+
+class Browser : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { desk_ = new HelpDeskProcess(0, 1); }
+    static void TearDownTestSuite() { delete desk_; }
+    void SetUp() override {
+        ASSERT_TRUE(desk_->Running());
+        desk_->Reset();
+        browser_.SetDocumentCompleteHandler([this](const std::string& text) { documents_.push_back(text); });
+    }
+
+    // Turns the event loop until n documents have completed, or the time is up.
+    bool WaitForDocuments(size_t n, int timeoutMs = 5000) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (documents_.size() < n && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        return documents_.size() >= n;
+    }
+    void Idle(int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    std::string Url(const std::string& page) { return desk_->BaseUrl() + page; }
+
+    static HelpDeskProcess* desk_;
+    QtBrowser browser_{2000};
+    std::vector<std::string> documents_;
+};
+
+HelpDeskProcess* Browser::desk_ = nullptr;
+
+TEST_F(Browser, PostsTheBodyExactlyWithAWellFormedHeader) {
+    const std::string body = "Radio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina=pc01.rede";
+    browser_.Navigate(Url("chamado.aspx"), body, kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1));
+    EXPECT_EQ(documents_[0], "ID=1");
+
+    const QList<QByteArray> raw = desk_->RawRequests();
+    ASSERT_EQ(raw.size(), 1);
+    const QByteArray& request = raw[0];
+    EXPECT_TRUE(request.startsWith("POST /suporte/chamado.aspx HTTP/1.1\r\n")) << request.toStdString();
+    EXPECT_TRUE(request.endsWith("\r\n\r\n" + QByteArray::fromStdString(body))) << request.toStdString();
+    EXPECT_TRUE(request.contains("\r\nContent-type: application/x-www-form-urlencoded\r\n")) << request.toStdString();
+    // Every header line ends in CR LF and holds no other line-ending byte.
+    const QByteArray head = request.left(request.indexOf("\r\n\r\n"));
+    for (const QByteArray& line : head.split('\n')) {
+        EXPECT_TRUE(line.endsWith('\r') || line == head.split('\n').last()) << line.toStdString();
+        EXPECT_FALSE(line.chopped(line.endsWith('\r') ? 1 : 0).contains('\r')) << line.toStdString();
+    }
+}
+
+TEST_F(Browser, FollowsTheStatusPageThroughItsRefreshesUntilTheTicketIsTaken) {
+    browser_.Navigate(Url("chamado.aspx"), "Radio=a&Solicitante=b&Descricao=c&Maquina=d", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1));
+    browser_.Navigate(Url("lista.aspx?" + documents_[0]), "", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(3, 8000)); // the first load and at least one reload
+    EXPECT_EQ(documents_[1].substr(0, 1), "0");
+    EXPECT_EQ(documents_[2], documents_[1]);
+
+    desk_->Take(1, "127.0.0.1:5599");
+    ASSERT_TRUE(WaitForDocuments(documents_.size() + 1, 8000));
+    EXPECT_EQ(documents_.back(), "1127.0.0.1:5599");
+    const size_t seen = documents_.size();
+    Idle(2500); // a taken ticket's page asks for no reload
+    EXPECT_EQ(documents_.size(), seen);
+}
+
+TEST_F(Browser, AboutBlankCompletesEmptyAndStopsTheReloads) {
+    browser_.Navigate(Url("lista.aspx?ID=99"), "", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1));
+    browser_.Navigate("about:blank", "", "");
+    ASSERT_TRUE(WaitForDocuments(2));
+    EXPECT_EQ(documents_[1], "");
+    const int requests = static_cast<int>(desk_->RawRequests().size());
+    Idle(2500);
+    EXPECT_EQ(desk_->RawRequests().size(), requests);
+}
+
+TEST_F(Browser, ACloseRequestReplacedAtOnceStillReachesTheService) {
+    browser_.Navigate(Url("chamado.aspx"), "Radio=a&Solicitante=b&Descricao=c&Maquina=d", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1));
+    browser_.Navigate(Url("lista.aspx?ID=1&Acao=1"), "", kHeaderText);
+    browser_.Navigate("about:blank", "", "");
+    browser_.WaitForPendingRequests(3000);
+    EXPECT_EQ(browser_.PendingRequests(), 0);
+    const QList<QByteArray> raw = desk_->RawRequests();
+    ASSERT_EQ(raw.size(), 2);
+    EXPECT_TRUE(raw[1].startsWith("GET /suporte/lista.aspx?ID=1&Acao=1 HTTP/1.1\r\n"));
+    EXPECT_EQ(desk_->Tickets().at(0).toObject().value("state").toString(), "closed");
+}
+
+TEST_F(Browser, FailedLoadsCompleteEmpty) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int port = closed.serverPort();
+    closed.close();
+    struct Case {
+        std::string what;
+        std::string url;
+        std::string fault;
+    } const cases[] = {
+        {"refused", "http://127.0.0.1:" + std::to_string(port) + "/suporte/chamado.aspx", ""},
+        {"stalled past the time limit", Url("chamado.aspx"), "stall"},
+        {"closed without an answer", Url("chamado.aspx"), "close"},
+        {"redirected in a loop", Url("chamado.aspx"), "redirect-loop"},
+        {"unknown page", desk_->BaseUrl() + "nada.aspx", ""},
+    };
+    for (const auto& c : cases) {
+        desk_->SetFault("chamado", c.fault.empty() ? "nenhum" : c.fault);
+        documents_.clear();
+        browser_.Navigate(c.url, "Radio=a", kHeaderText);
+        ASSERT_TRUE(WaitForDocuments(1, 6000)) << c.what;
+        EXPECT_EQ(documents_[0], "") << c.what;
+    }
+    desk_->SetFault("todos", "nenhum");
+}
+
+TEST_F(Browser, ReadsAtMostOneMebibyteOfABody) {
+    desk_->SetFault("chamado", "huge");
+    browser_.Navigate(Url("chamado.aspx"), "Radio=a", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1, 8000));
+    EXPECT_EQ(documents_[0].size(), static_cast<size_t>(QtBrowser::kMaxBodyBytes));
+    EXPECT_EQ(documents_[0].front(), '0');
+}
+
+TEST_F(Browser, HtmlPagesGiveTheirVisibleTextAndMayRefreshThemselves) {
+    desk_->SetFault("lista", "html");
+    browser_.Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(2, 6000)); // its meta refresh loads it again
+    EXPECT_EQ(documents_[0], "0Texto em HTML");
+    EXPECT_EQ(documents_[1], documents_[0]);
+}
+
+TEST_F(Browser, OddBodiesArriveAsBytes) {
+    desk_->SetFault("chamado", "charset-unknown");
+    browser_.Navigate(Url("chamado.aspx"), "Radio=a", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(1));
+    EXPECT_EQ(documents_[0], "0Ol\xE1");
+
+    desk_->SetFault("chamado", "garbage");
+    browser_.Navigate(Url("chamado.aspx"), "Radio=a", kHeaderText);
+    ASSERT_TRUE(WaitForDocuments(2));
+    EXPECT_FALSE(documents_[1].empty());
+}
+
+TEST(DocumentText, ReadsRefreshValues) {
+    struct Case {
+        std::string value;
+        int seconds;
+        std::string url;
+    } const cases[] = {
+        {"2", 2, ""},
+        {"5; url=lista.aspx?ID=1", 5, "lista.aspx?ID=1"},
+        {" 0;URL='x.aspx'", 0, "x.aspx"},
+        {"1.5, url=y", 1, "y"},
+    };
+    for (const auto& c : cases) {
+        const auto refresh = ParseRefresh(c.value);
+        ASSERT_TRUE(refresh.has_value()) << c.value;
+        EXPECT_EQ(refresh->seconds, c.seconds) << c.value;
+        EXPECT_EQ(refresh->url, c.url) << c.value;
+    }
+    EXPECT_FALSE(ParseRefresh("soon").has_value());
+    EXPECT_FALSE(ParseRefresh("").has_value());
+}
+
+TEST(DocumentText, TakesTheVisibleTextOfHtmlInItsCharset) {
+    const std::string page = "<html><head><title>t</title><style>p{}</style></head><body>\n"
+                             "  <p>1host:5500</p><script>var x = '2';</script><div>linha <b>dois</b><br>fim</div>"
+                             "</body></html>";
+    EXPECT_EQ(ReadDocumentText("text/html", page, "").text, "1host:5500\nlinha dois\nfim");
+    EXPECT_EQ(ReadDocumentText("text/html; charset=utf-8", "<p>0Ol\xC3\xA1</p>", "").text, "0Ol\xE1");
+    EXPECT_EQ(ReadDocumentText("text/plain; charset=utf-8", "0Ol\xC3\xA1 \xE4\xB8\xAD", "").text, "0Ol\xE1 ?");
+    EXPECT_EQ(ReadDocumentText("text/plain", "0Ol\xE1", "").text, "0Ol\xE1");
+    EXPECT_EQ(ReadDocumentText("text/plain; charset=iso-8859-1", "  2fim\r\n", "").text, "  2fim\r\n");
+}
+
+} // namespace
