@@ -23,40 +23,54 @@ template <typename OnRun> void ForEachClosedRun(const PixelImage& glyph, TColor 
     }
 }
 
-// Marks the pixels of a convex polygon whose corners run clockwise on screen (y down), as all
-// outline polygons do. A pixel centre (px + 1/2, py + 1/2) is inside when it lies right of every
-// edge, or on an edge that is a left or top edge of the polygon. Everything is doubled so the
-// centres have integer coordinates.
-void FillConvexPolygon(const OutlinePolygon& polygon, int width, int height, std::vector<std::uint8_t>& covered) {
+// Rounds n / m up; m > 0.
+long CeilDiv(long n, long m) {
+    return n >= 0 ? (n + m - 1) / m : -((-n) / m);
+}
+
+// The first pixel column whose centre lies at or right of the edge a-b on row py (the edge must
+// span that row's centre). Pixel centres are at half-integers and corners at integers, so a
+// centre never meets a corner, only a slanted edge.
+int FirstColumnRightOf(PixelPoint a, PixelPoint b, int py) {
+    // x(py + 1/2) - 1/2 as a fraction, then rounded up.
+    long n = (2L * a.x - 1) * (b.y - a.y) + (2L * py + 1 - 2L * a.y) * (b.x - a.x);
+    long m = 2L * (b.y - a.y);
+    if (m < 0) {
+        n = -n;
+        m = -m;
+    }
+    return static_cast<int>(CeilDiv(n, m));
+}
+
+// Adds the pixel spans of a convex polygon whose corners run clockwise on screen (y down), as all
+// outline polygons do. A pixel belongs to it when its centre lies inside; a centre on an edge
+// counts for the left edges (those running upwards) only. Each span is [left, right) on one row.
+void AddPolygonSpans(const OutlinePolygon& polygon, int width, int height, std::vector<PixelRect>& spans) {
     const auto& pts = polygon.points;
     if (pts.size() < 3)
         return;
-    int minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    int minY = pts[0].y, maxY = pts[0].y;
     for (const auto& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    const int x0 = std::max(minX, 0), x1 = std::min(maxX, width);
-    const int y0 = std::max(minY, 0), y1 = std::min(maxY, height);
-    for (int py = y0; py < y1; ++py) {
-        for (int px = x0; px < x1; ++px) {
-            const long cx = 2L * px + 1, cy = 2L * py + 1;
-            bool inside = true;
-            for (size_t i = 0; i < pts.size() && inside; ++i) {
-                const auto& a = pts[i];
-                const auto& b = pts[(i + 1) % pts.size()];
-                const long ex = 2L * (b.x - a.x), ey = 2L * (b.y - a.y);
-                // With y down and corners clockwise, the inside is where the cross product is positive.
-                const long cross = ex * (cy - 2L * a.y) - ey * (cx - 2L * a.x);
-                // Left edges run upwards (ey < 0), top edges run rightwards (ey == 0, ex > 0).
-                const bool leftOrTop = ey < 0 || (ey == 0 && ex > 0);
-                inside = cross > 0 || (cross == 0 && leftOrTop);
-            }
-            if (inside)
-                covered[static_cast<size_t>(py) * width + px] = 1;
+    for (int py = std::max(minY, 0); py < std::min(maxY, height); ++py) {
+        int left = width, right = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const PixelPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+            // Only edges that cross this row's centre line bound the span.
+            if (std::min(a.y, b.y) > py || std::max(a.y, b.y) <= py)
+                continue;
+            const int x = FirstColumnRightOf(a, b, py);
+            if (b.y < a.y)
+                left = std::min(left, x); // a left edge: centres at or right of it are in
+            else
+                right = std::max(right, x); // a right edge: centres strictly left of it are in
         }
+        left = std::max(left, 0);
+        right = std::min(right, width);
+        if (left < right)
+            spans.push_back({left, py, right, py + 1});
     }
 }
 
@@ -67,9 +81,12 @@ bool IsKey(const PixelImage& glyph, int x, int y, TColor keyColor) {
 
 // Draws the glyph with its top-left corner at (o, o); what falls outside the image is lost.
 void DrawGlyph(PixelImage& image, const PixelImage& glyph, int o) {
+    const int x0 = std::max(0, o), x1 = std::min(image.width, glyph.width + o);
+    if (x0 >= x1)
+        return;
     for (int y = std::max(0, o); y < std::min(image.height, glyph.height + o); ++y)
-        for (int x = std::max(0, o); x < std::min(image.width, glyph.width + o); ++x)
-            image.At(x, y) = glyph.At(x - o, y - o);
+        std::copy_n(glyph.pixels.data() + static_cast<size_t>(y - o) * glyph.width + (x0 - o), x1 - x0,
+                    &image.At(x0, y));
 }
 
 // Writes the colour into every pixel whose x + y is even.
@@ -135,6 +152,7 @@ void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, But
 
 std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, TColor keyColor) {
     std::vector<OutlinePolygon> polygons;
+    polygons.reserve(static_cast<size_t>(glyph.height) + 1);
     int firstRow = -1;
     for (int y = 0; y < glyph.height; ++y) {
         ForEachClosedRun(glyph, keyColor, y, [&](int first, int end) {
@@ -159,24 +177,20 @@ std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, TColor 
 }
 
 std::vector<PixelRect> RasterizeOutline(const std::vector<OutlinePolygon>& polygons, int width, int height) {
-    std::vector<PixelRect> rects;
+    std::vector<PixelRect> spans;
     if (width <= 0 || height <= 0)
-        return rects;
-    std::vector<std::uint8_t> covered(static_cast<size_t>(width) * height, 0);
+        return spans;
     for (const auto& polygon : polygons)
-        FillConvexPolygon(polygon, width, height, covered);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &covered[static_cast<size_t>(y) * width];
-        for (int x = 0; x < width;) {
-            if (!row[x]) {
-                ++x;
-                continue;
-            }
-            const int left = x;
-            while (x < width && row[x])
-                ++x;
-            rects.push_back({left, y, x, y + 1});
-        }
+        AddPolygonSpans(polygon, width, height, spans);
+    std::sort(spans.begin(), spans.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    // Overlapping and touching spans of a row become one.
+    std::vector<PixelRect> rects;
+    for (const auto& span : spans) {
+        if (!rects.empty() && rects.back().top == span.top && span.left <= rects.back().right)
+            rects.back().right = std::max(rects.back().right, span.right);
+        else
+            rects.push_back(span);
     }
     return rects;
 }

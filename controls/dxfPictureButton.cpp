@@ -167,6 +167,7 @@ void TdxfPictureButton::paintEvent(QPaintEvent*) {
 void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
     const QPointer<TdxfPictureButton> self(this);
     const QPoint position = event->position().toPoint();
+    FollowPointer(position);
     if (event->button() != Qt::LeftButton) {
         emit MouseDown(event->button(), event->modifiers(), position);
         return;
@@ -180,6 +181,7 @@ void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
 void TdxfPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPointer<TdxfPictureButton> self(this);
     const QPoint position = event->position().toPoint();
+    FollowPointer(position);
     if (event->button() == Qt::LeftButton) {
         emit DblClick();
         if (!self)
@@ -199,6 +201,7 @@ void TdxfPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
 void TdxfPictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const QPointer<TdxfPictureButton> self(this);
     const QPoint position = event->position().toPoint();
+    FollowPointer(position);
     if (event->button() != Qt::LeftButton) {
         emit MouseUp(event->button(), event->modifiers(), position);
         return;
@@ -221,11 +224,14 @@ void TdxfPictureButton::mouseMoveEvent(QMouseEvent* event) {
     const QPointer<TdxfPictureButton> self(this);
     const QPoint position = event->position().toPoint();
     emit MouseMove(event->modifiers(), position);
-    if (!self)
-        return;
-    // While a button is held Qt sends no enter or leave to the widget that got the press, and it
-    // never looks at the mask for them then. The button is over its shape or not by its outline, so
-    // it follows the pointer itself.
+    if (self)
+        FollowPointer(position);
+}
+
+void TdxfPictureButton::FollowPointer(QPoint position) {
+    // While a mouse button is held Qt sends no enter or leave to the widget that got the press,
+    // and a press can arrive before any enter. The pointer is over the button when it is over its
+    // outline, so every mouse event with a position settles that as an enter or leave would.
     const bool inside = OutlineContains(position);
     if (inside && !mouseInside_)
         EnterStep();

@@ -103,6 +103,7 @@ private:
     void ReleaseStep();
     void EnterStep();
     void LeaveStep();
+    void FollowPointer(QPoint position);
     void SetAllStates(bool value);
     void NotifyGroup();
     void GroupPressed(int groupIndex, const TdxfPictureButton* sender);

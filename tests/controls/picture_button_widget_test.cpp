@@ -51,7 +51,8 @@ void Move(QWidget* w, QPoint pos) {
     SendMouse(w, QEvent::MouseMove, pos, Qt::NoButton);
 }
 void Enter(QWidget* w, QPoint pos) {
-    QEnterEvent event(QPointF(pos), QPointF(pos), w->mapToGlobal(QPointF(pos)));
+    const QPointF at(pos);
+    QEnterEvent event(at, at, w->mapToGlobal(at));
     QCoreApplication::sendEvent(w, &event);
 }
 void Leave(QWidget* w) {
@@ -161,6 +162,19 @@ TEST_F(PictureButtonWidget, EmptyGlyphKeepsOutlineAndSizeAndPaintsNothing) {
     EXPECT_EQ(button->size(), QSize(79, 43));
     EXPECT_EQ(button->mask(), outline);
     EXPECT_EQ(Rendered(*button).pixelColor(kCentre), QColor(Qt::green));
+}
+
+TEST_F(PictureButtonWidget, LoadedWithoutAGlyphShowsNothingUntilOneComes) {
+    Show();
+    button->Loaded();
+    EXPECT_TRUE((button->mask() & button->rect()).isEmpty());
+    EXPECT_FALSE(button->mask().isEmpty());
+    EXPECT_EQ(window.childAt(kButtonAt + QPoint(5, 5)), nullptr);
+    EXPECT_EQ(button->size(), QSize(40, 40));
+
+    button->SetGlyph(Picture(IdleGlyph()));
+    EXPECT_EQ(button->mask().boundingRect(), QRect(QPoint(1, 1), QPoint(74, 39)));
+    EXPECT_EQ(window.childAt(kButtonAt + kCentre), button);
 }
 
 TEST_F(PictureButtonWidget, SingleColourGlyphShowsTheWholeRectangle) {
@@ -347,10 +361,9 @@ TEST_P(PictureButtonPress, Steps) {
     }
     EXPECT_EQ(downs, c.downs) << "steps " << c.steps;
     EXPECT_EQ(clicks.count(), c.clicks);
-    if (c.groupIndex != 0)
-        EXPECT_EQ(mate->Down(), c.mateDown);
-    // Other groups and other parents never hear of it.
     if (c.groupIndex != 0) {
+        EXPECT_EQ(mate->Down(), c.mateDown);
+        // Other groups and other parents never hear of it.
         EXPECT_TRUE(other->Down());
         EXPECT_TRUE(cousin->Down());
     }
@@ -360,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PictureButtonPress,
     ::testing::Values(
         PressCase{"plain press and release", 0, false, false, "epr", "010", 1, false},
-        PressCase{"plain: up while the pointer is away, down when back", 0, false, false, "eplepr", "010100", 1, false},
+        PressCase{"plain: up while the pointer is away, down when back", 0, false, false, "epler", "01010", 1, false},
         PressCase{"plain: off the outline shows up, the release there still clicks", 0, false, false, "epkK", "0100", 1,
                   false},
         PressCase{"plain: released outside the rectangle does not click", 0, false, false, "epoO", "0100", 0, false},
@@ -369,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"group: a latched button stays down", 1, false, true, "epr", "111", 1, false},
         PressCase{"group with AllowAllUp: a latched button comes up", 1, true, true, "epr", "110", 1, false},
         PressCase{"group: latched, released off its shape pops up", 1, false, true, "epkK", "1110", 1, false},
-        PressCase{"group: released after leaving: up, the group untouched", 1, false, false, "eplr", "0100", 1, true},
+        PressCase{"group: released off its shape: up, the group untouched", 1, false, false, "epkK", "0100", 1, true},
         PressCase{"group: leaving keeps a latched button down", 1, false, true, "el", "11", 0, false}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
