@@ -1,0 +1,87 @@
+// The cost of painting the outlined connect label: "Desconectar" in Arial 16 px bold, 102 x 19,
+// transparent on clGray, with a one-pixel outline as the main window has it and with a nine-pixel
+// one (324 copies of the caption).
+#include "CaptionMask.h"
+#include "OutlinedTextPixels.h"
+#include "QtPixels.h"
+#include "TQuorSoftLabel.h"
+#include "quorpack.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr TColor kSkin = RgbColor(30, 90, 200);
+
+QFont LabelFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "outlined_label_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+}
+
+// The immediate full redraw the connection controller asks for: the skin under the label, then
+// the label's paint (caption rendered once, copies stamped, keyed onto the surface).
+void BM_RepaintConnectLabel(benchmark::State& state) {
+    EnsureApplication();
+    QWidget skin;
+    skin.resize(150, 50);
+    QPalette palette = skin.palette();
+    palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+    skin.setPalette(palette);
+    skin.setAutoFillBackground(true);
+    auto* label = new TQuorSoftLabel(&skin);
+    label->SetColor(clGray);
+    label->SetBorderColor(clMaroon);
+    label->SetBorderWidth(static_cast<std::uint8_t>(state.range(0)));
+    label->setFont(LabelFont());
+    label->SetAutoSize(false);
+    label->SetAlignment(taCenter);
+    label->setGeometry(20, 15, 102, 19);
+    label->SetCaption(QStringLiteral("Desconectar"));
+    skin.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        label->RepaintNow();
+}
+BENCHMARK(BM_RepaintConnectLabel)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+// The pixel work of one paint without Qt: stamping the copies and the keyed copy to the surface.
+void BM_ComposeAndKeyConnectLabel(benchmark::State& state) {
+    EnsureApplication();
+    const auto mask = RenderCaptionMask(QStringLiteral("Desconectar"), LabelFont(), {102, 19},
+                                        CaptionTextFlags(taCenter, false, true), 96, 96);
+    const OutlineLook look{tsNone, static_cast<std::uint8_t>(state.range(0)), clMaroon, 1, clGreen};
+    PixelImage surface(102, 19, kSkin);
+    for (auto _ : state) {
+        const auto copies = outlined_text::PaintCopies(look, true, clWindowText);
+        const PixelImage picture = outlined_text::PaintOutlinedText(mask, clGray, copies);
+        quorpack::DrawBitmapKeyed(surface, 0, 0, picture, clGray);
+        benchmark::DoNotOptimize(surface.pixels.data());
+    }
+}
+BENCHMARK(BM_ComposeAndKeyConnectLabel)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+// Rendering the caption into its glyph mask, once per paint.
+void BM_RenderCaptionMask(benchmark::State& state) {
+    EnsureApplication();
+    const QFont font = LabelFont();
+    for (auto _ : state) {
+        auto mask = RenderCaptionMask(QStringLiteral("Desconectar"), font, {102, 19},
+                                      CaptionTextFlags(taCenter, false, true), 96, 96);
+        benchmark::DoNotOptimize(mask.bits.data());
+    }
+}
+BENCHMARK(BM_RenderCaptionMask)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,456 @@
+// The outlined label as a widget on a real parent (offscreen): what reaches the parent's surface,
+// the look switching through Qt's own events, redraw requests, sizes and the caption's rendering.
+#include "CaptionMask.h"
+#include "OutlinedTextPixels.h"
+#include "QtPixels.h"
+#include "TQuorSoftLabel.h"
+#include "quorpack.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// A skin colour that no copy of the caption uses.
+constexpr TColor kSkin = RgbColor(30, 90, 200);
+
+std::set<TColor> Colours(const PixelImage& image) {
+    return {image.pixels.begin(), image.pixels.end()};
+}
+
+int Count(const PixelImage& image, TColor c) {
+    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), c));
+}
+
+// The settings the main window gives its three labels; the connect label's fixed, centred box.
+void LikeTheConnectLabel(TQuorSoftLabel& label) {
+    label.SetColor(clGray);
+    label.SetTransparent(true);
+    label.SetBorderColor(clGreen);
+    label.SetBorderWidth(1);
+    label.SetOnMouseBorderColor(clLime);
+    label.SetOnMouseTextStyle(tsRaised);
+    label.SetShadowColor(clGreen);
+    label.SetOnMouseShadowColor(clBtnShadow);
+    label.SetPaintOnClick(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label.setFont(font);
+    label.SetFontColor(clWindowText);
+    label.SetAutoSize(false);
+    label.SetAlignment(taCenter);
+    label.setGeometry(20, 15, 102, 19);
+    label.SetCaption(QStringLiteral("Conectar"));
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class LabelOnSkin : public testing::Test {
+protected:
+    void SetUp() override {
+        skin_.resize(150, 50);
+        QPalette palette = skin_.palette();
+        palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+        skin_.setPalette(palette);
+        skin_.setAutoFillBackground(true);
+        label_ = new TQuorSoftLabel(&skin_);
+        LikeTheConnectLabel(*label_);
+        skin_.show();
+        Settle();
+        label_->installEventFilter(&counter_);
+    }
+
+    static void Settle() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // The label's rectangle as a fresh paint of the parent draws it.
+    PixelImage Rendered() { return PixelImageFromQImage(skin_.grab(label_->geometry()).toImage()); }
+    // The label's rectangle as the window's surface holds it now, without repainting anything.
+    PixelImage OnSurface() {
+        const QRect r = label_->geometry();
+        return PixelImageFromQImage(
+            skin_.screen()->grabWindow(skin_.winId(), r.x(), r.y(), r.width(), r.height()).toImage());
+    }
+
+    // The label's own picture, keyed with the label's routine over what lies under it.
+    PixelImage Expected(const PixelImage& under, const QString& caption, const OutlineLook& look,
+                        bool enabled = true) const {
+        const auto mask =
+            RenderCaptionMask(caption, label_->font(), label_->size(),
+                              CaptionTextFlags(label_->Alignment(), label_->WordWrap(), label_->ShowAccelChar()),
+                              label_->logicalDpiX(), label_->logicalDpiY());
+        const PixelImage picture = outlined_text::PaintOutlinedText(
+            mask, label_->Color(), outlined_text::PaintCopies(look, enabled, label_->FontColor()));
+        PixelImage screen = under;
+        quorpack::DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
+        return screen;
+    }
+    PixelImage Bare() const { return PixelImage(label_->width(), label_->height(), kSkin); }
+
+    void Enter() {
+        const QPointF at(5, 5);
+        QEnterEvent enter(at, label_->mapTo(&skin_, at), label_->mapToGlobal(at));
+        QApplication::sendEvent(label_, &enter);
+    }
+    void Leave() {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label_, &leave);
+    }
+    void Button(QEvent::Type type, QPoint at = {50, 9}) {
+        QMouseEvent event(type, at, label_->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label_, &event);
+    }
+
+    QWidget skin_;
+    TQuorSoftLabel* label_ = nullptr;
+    PaintCounter counter_;
+};
+
+} // namespace
+
+TEST(TQuorSoftLabelInitially, HoldsTheInitialValues) {
+    QWidget parent;
+    TQuorSoftLabel label(&parent);
+    EXPECT_EQ(label.Caption(), QString());
+    EXPECT_EQ(label.size(), QSize(180, 30));
+    EXPECT_EQ(label.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(label.font().pointSize(), 20);
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(label.Transparent());
+    EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(label.autoFillBackground());
+    EXPECT_TRUE(label.AutoSize());
+    EXPECT_TRUE(label.ShowAccelChar());
+    EXPECT_EQ(label.Alignment(), taLeftJustify);
+    EXPECT_FALSE(label.WordWrap());
+    EXPECT_EQ(label.Layout(), tlTop);
+    EXPECT_EQ(label.Color(), clBtnFace);
+    EXPECT_EQ(label.FontColor(), clWindowText);
+    EXPECT_EQ(label.BorderColor(), clYellow);
+    EXPECT_EQ(label.BorderWidth(), 0);
+    EXPECT_EQ(label.OnMouseBorderWidth(), 1);
+    EXPECT_EQ(label.ShadowColor(), clBtnShadow);
+}
+
+TEST_F(LabelOnSkin, SkinShowsBetweenTheLettersAndNothingElseButFaceAndOutline) {
+    const PixelImage area = Rendered();
+    // No anti-aliased fringe and no grey background: three colours exactly.
+    EXPECT_EQ(Colours(area), (std::set<TColor>{kSkin, clBlack, clGreen}));
+    EXPECT_GT(Count(area, clBlack), 50);
+    EXPECT_GT(Count(area, clGreen), Count(area, clBlack));
+    EXPECT_EQ(area, Expected(Bare(), QStringLiteral("Conectar"), label_->Looks().Current()));
+}
+
+TEST_F(LabelOnSkin, OpaqueLabelCoversTheSkin) {
+    label_->SetTransparent(false);
+    Settle();
+    const PixelImage area = Rendered();
+    EXPECT_EQ(Colours(area), (std::set<TColor>{ResolveColor(clGray), clBlack, clGreen}));
+    // The same picture as the transparent label's, with grey where the skin showed.
+    PixelImage grey(area.width, area.height, ResolveColor(clGray));
+    EXPECT_EQ(area, Expected(grey, QStringLiteral("Conectar"), label_->Looks().Current()));
+}
+
+TEST_F(LabelOnSkin, GreyTextOnAGreyLabelIsLeftOutToo) {
+    label_->setEnabled(false);
+    Settle();
+    // The disabled face is clGrayText, the same RGB value as the label's clGray: all of it is keyed out.
+    EXPECT_EQ(Colours(Rendered()), std::set<TColor>{kSkin});
+    label_->SetColor(clYellow);
+    Settle();
+    EXPECT_EQ(Colours(Rendered()), (std::set<TColor>{kSkin, ResolveColor(clGrayText)}));
+}
+
+TEST_F(LabelOnSkin, HoverLookDiffersFromTheNormalOneOnlyByTheOutlineColour) {
+    const PixelImage normal = Rendered();
+    Enter();
+    // A transparent label only asks for the redraw; the parent's background comes first, later.
+    EXPECT_EQ(OnSurface(), normal);
+    Settle();
+    PixelImage expected = normal;
+    std::replace(expected.pixels.begin(), expected.pixels.end(), clGreen, clLime);
+    EXPECT_EQ(Rendered(), expected);
+    Leave();
+    Settle();
+    EXPECT_EQ(Rendered(), normal);
+}
+
+TEST_F(LabelOnSkin, EnterAndLeaveSignalsComeAfterTheSwitch) {
+    std::vector<std::pair<TQuorSoftLabel*, TColor>> seen;
+    auto record = [&](TQuorSoftLabel* sender) {
+        seen.push_back({sender, label_->BorderColor()});
+    };
+    QObject::connect(label_, &TQuorSoftLabel::MouseEnter, record);
+    QObject::connect(label_, &TQuorSoftLabel::MouseLeave, record);
+    Enter();
+    Leave();
+    EXPECT_EQ(seen, (std::vector<std::pair<TQuorSoftLabel*, TColor>>{{label_, clLime}, {label_, clGreen}}));
+}
+
+// The connection controller's writes, made from the label's own click while the pointer is over it.
+TEST_F(LabelOnSkin, ConnectClickedOnTheLabelShowsMaroonUntilTheExitThenGreenAndRed) {
+    QObject::connect(label_, &TQuorSoftLabel::Click, [this] {
+        label_->SetCaption(QStringLiteral("Desconectar"));
+        label_->SetBorderColor(clMaroon);
+        label_->SetOnMouseBorderColor(clRed);
+        label_->RepaintNow();
+    });
+    const QString connected = QStringLiteral("Desconectar");
+    OutlineLook hover = label_->Looks().OnMouse();
+    OutlineLook normal = label_->Looks().Current();
+    Enter();
+    Button(QEvent::MouseButtonPress);
+    Button(QEvent::MouseButtonRelease);
+    // Already on the surface when the handler returns, the old caption wiped out.
+    hover.borderColor = clMaroon;
+    EXPECT_EQ(OnSurface(), Expected(Bare(), connected, hover));
+
+    struct Step {
+        std::function<void()> event;
+        TColor outline;
+    };
+    hover.borderColor = clRed;
+    for (const Step& step : {Step{[this] { Leave(); }, clGreen}, Step{[this] { Enter(); }, clRed},
+                             Step{[this] { Leave(); }, clGreen}, Step{[this] { Enter(); }, clRed}}) {
+        step.event();
+        Settle();
+        EXPECT_EQ(label_->BorderColor(), step.outline);
+        EXPECT_EQ(Rendered(), Expected(Bare(), connected, step.outline == clRed ? hover : normal));
+    }
+}
+
+TEST_F(LabelOnSkin, ConnectFromElsewhereShowsMaroonAwayAndRedOver) {
+    label_->SetCaption(QStringLiteral("Desconectar"));
+    label_->SetBorderColor(clMaroon);
+    label_->SetOnMouseBorderColor(clRed);
+    label_->RepaintNow();
+    EXPECT_GT(Count(OnSurface(), clMaroon), 0);
+    Enter();
+    Settle();
+    EXPECT_GT(Count(Rendered(), clRed), 0);
+    Leave();
+    Settle();
+    const PixelImage away = Rendered();
+    EXPECT_GT(Count(away, clMaroon), 0);
+    EXPECT_EQ(Count(away, clRed), 0);
+}
+
+TEST_F(LabelOnSkin, NewCaptionIsPaintedOverTheOldUntilTheFullRedraw) {
+    const PixelImage before = OnSurface();
+    const QSize size = label_->size();
+    label_->SetAutoSize(true);
+    label_->setGeometry(QRect(label_->pos(), size));
+    Settle();
+    const PixelImage old = OnSurface();
+    ASSERT_EQ(old, before);
+
+    ASSERT_NE(Expected(old, QStringLiteral("Fechar"), label_->Looks().Current()),
+              Expected(Bare(), QStringLiteral("Fechar"), label_->Looks().Current()));
+    label_->SetCaption(QStringLiteral("Fechar"));
+    // At once, over what the surface held: the old caption shows between the new letters.
+    EXPECT_EQ(OnSurface(), Expected(old, QStringLiteral("Fechar"), label_->Looks().Current()));
+    EXPECT_EQ(label_->size(), size) << "a caption change never resizes";
+    label_->RepaintNow();
+    EXPECT_EQ(OnSurface(), Expected(Bare(), QStringLiteral("Fechar"), label_->Looks().Current()));
+}
+
+TEST_F(LabelOnSkin, WritingTheHeldValueAsksForNoRedraw) {
+    struct Write {
+        const char* property;
+        std::function<void(TQuorSoftLabel&)> held;
+        std::function<void(TQuorSoftLabel&)> other;
+    };
+    const Write writes[] = {
+        {"BorderColor", [](auto& l) { l.SetBorderColor(clGreen); },
+         [](auto& l) {
+             l.SetBorderColor(clRed);
+         }},
+        {"BorderWidth", [](auto& l) { l.SetBorderWidth(1); },
+         [](auto& l) {
+             l.SetBorderWidth(200);
+         }},
+        {"OnMouseBorderColor", [](auto& l) { l.SetOnMouseBorderColor(clLime); },
+         [](auto& l) {
+             l.SetOnMouseBorderColor(clRed);
+         }},
+        {"OnMouseTextStyle", [](auto& l) { l.SetOnMouseTextStyle(tsRaised); },
+         [](auto& l) {
+             l.SetOnMouseTextStyle(taShadow);
+         }},
+        {"ShadowWidth", [](auto& l) { l.SetShadowWidth(1); },
+         [](auto& l) {
+             l.SetShadowWidth(3);
+         }},
+        {"Color", [](auto& l) { l.SetColor(clGray); },
+         [](auto& l) {
+             l.SetColor(clYellow);
+         }},
+        {"Caption", [](auto& l) { l.SetCaption(QStringLiteral("Conectar")); },
+         [](auto& l) {
+             l.SetCaption(QStringLiteral("Ocultar"));
+         }},
+        {"Layout", [](auto& l) { l.SetLayout(tlTop); },
+         [](auto& l) {
+             l.SetLayout(tlBottom);
+         }},
+    };
+    for (const auto& w : writes) {
+        counter_.paints = 0;
+        w.held(*label_);
+        Settle();
+        EXPECT_EQ(counter_.paints, 0) << w.property << " held value";
+        w.other(*label_);
+        Settle();
+        EXPECT_GE(counter_.paints, 1) << w.property << " new value";
+    }
+    // Dropped widths are not stored and ask for nothing.
+    counter_.paints = 0;
+    label_->SetOnMouseBorderWidth(10);
+    label_->SetShadowWidth(10);
+    Settle();
+    EXPECT_EQ(counter_.paints, 0);
+    EXPECT_EQ(label_->OnMouseBorderWidth(), 1);
+    EXPECT_EQ(label_->ShadowWidth(), 3);
+}
+
+TEST_F(LabelOnSkin, DisabledLabelSwitchesSetsWithoutRedrawing) {
+    label_->setEnabled(false);
+    label_->SetColor(clYellow);
+    Settle();
+    const PixelImage disabled = Rendered();
+    EXPECT_EQ(Colours(disabled), (std::set<TColor>{kSkin, ResolveColor(clGrayText)}));
+    counter_.paints = 0;
+    Enter();
+    Settle();
+    EXPECT_EQ(counter_.paints, 0);
+    EXPECT_EQ(label_->BorderColor(), clLime);
+    Leave();
+    Settle();
+    EXPECT_EQ(counter_.paints, 0);
+    EXPECT_EQ(label_->BorderColor(), clGreen);
+}
+
+TEST_F(LabelOnSkin, LayoutDoesNotMoveTheText) {
+    const PixelImage top = Rendered();
+    for (const TTextLayout layout : {tlCenter, tlBottom}) {
+        label_->SetLayout(layout);
+        Settle();
+        EXPECT_EQ(Rendered(), top) << int(layout);
+    }
+}
+
+TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwitch) {
+    label_->SetPaintOnClick(true);
+    std::vector<TColor> atClick;
+    QObject::connect(label_, &TQuorSoftLabel::Click, [&] { atClick.push_back(label_->BorderColor()); });
+    Enter();
+    Button(QEvent::MouseButtonPress);
+    Settle();
+    EXPECT_GT(Count(Rendered(), clGreen), 0);
+    Button(QEvent::MouseButtonRelease);
+    EXPECT_EQ(atClick, std::vector<TColor>{clLime});
+    // Released outside the label: the look switches all the same, but there is no click.
+    Button(QEvent::MouseButtonPress);
+    Button(QEvent::MouseButtonRelease, {200, 9});
+    EXPECT_EQ(atClick.size(), 1u);
+    EXPECT_EQ(label_->BorderColor(), clLime);
+}
+
+TEST_F(LabelOnSkin, OpaqueLabelSwitchesLookAtOnce) {
+    label_->SetTransparent(false);
+    Settle();
+    Enter();
+    // No event processing in between: the look switch painted the surface itself.
+    EXPECT_GT(Count(OnSurface(), clLime), 0);
+    EXPECT_EQ(Count(OnSurface(), clGreen), 0);
+}
+
+TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
+    const QFontMetrics metrics(label_->font());
+    // The extent of a text: its advance (rounded up) by one line, nothing for effect or outline.
+    auto fits = [&](const QString& text) {
+        const int advance = metrics.horizontalAdvance(text);
+        return label_->width() >= advance && label_->width() <= advance + 1 && label_->height() >= metrics.height() &&
+               label_->height() <= metrics.height() + 1;
+    };
+    label_->SetAlignment(taLeftJustify);
+    label_->SetCaption(QStringLiteral("&Fechar"));
+    EXPECT_EQ(label_->size(), QSize(102, 19)) << "caption changes never resize";
+    label_->SetAutoSize(true);
+    EXPECT_TRUE(fits(QStringLiteral("Fechar"))) << "the accelerator mark is not measured";
+    const QSize fechar = label_->size();
+    label_->SetCaption(QStringLiteral("Ocultar agora"));
+    EXPECT_EQ(label_->size(), fechar);
+    label_->Loaded();
+    EXPECT_TRUE(fits(QStringLiteral("Ocultar agora")));
+    // A right-aligned label keeps its right edge when a font change re-measures it.
+    label_->SetAlignment(taRightJustify);
+    const int right = label_->geometry().right();
+    const int width = label_->width();
+    QFont bigger = label_->font();
+    bigger.setPixelSize(24);
+    label_->setFont(bigger);
+    EXPECT_GT(label_->width(), width);
+    EXPECT_EQ(label_->geometry().right(), right);
+}
+
+TEST(CaptionMask, AcceleratorMarksUnderlineAndDoubleMarksAreLiteral) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    const QSize size(120, 22);
+    auto render = [&](const char* text, bool accel) {
+        return RenderCaptionMask(QString::fromUtf8(text), font, size, CaptionTextFlags(taLeftJustify, false, accel), 96,
+                                 96);
+    };
+    const auto plain = render("Fechar", true);
+    const auto marked = render("&Fechar", true);
+    int extra = 0;
+    for (size_t i = 0; i < plain.bits.size(); ++i) {
+        EXPECT_TRUE(!plain.bits[i] || marked.bits[i]) << "pixel " << i << " of the plain caption lost";
+        extra += marked.bits[i] && !plain.bits[i];
+    }
+    EXPECT_GT(extra, 3) << "no underline";
+    EXPECT_EQ(render("A&&B", true), render("A&B", false));
+    EXPECT_NE(render("&Fechar", false), marked) << "without accelerator marks the & is drawn";
+}
+
+TEST(CaptionMask, CentredTextHasEvenMargins) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    for (const char* caption : {"Conectar", "Desconectar"}) {
+        const auto mask = RenderCaptionMask(QString::fromUtf8(caption), font, {102, 19},
+                                            CaptionTextFlags(taCenter, false, true), 96, 96);
+        int left = mask.width, right = -1;
+        for (int y = 0; y < mask.height; ++y)
+            for (int x = 0; x < mask.width; ++x)
+                if (mask.At(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << caption;
+        EXPECT_LE(std::abs(left - (mask.width - 1 - right)), 2) << caption;
+    }
+}
