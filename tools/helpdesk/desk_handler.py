@@ -75,6 +75,9 @@ def _ticket_number(params: dict):
 
 class HelpDeskHandler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Without a version in the request line http.server assumes HTTP/0.9 and answers errors with a
+    # bare page; a client that sent garbage should still get a status line it can read.
+    default_request_version = "HTTP/1.0"
     server_version = "helpdesk/1.0"
     # An idle keep-alive connection is dropped after this long; a client simply opens a new one.
     timeout = 60
@@ -99,8 +102,20 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
         finally:
             leftover = self.rfile.take()
             if leftover and not self._recorded:
-                # Malformed, unsupported or cut short: still something a client sent.
+                # Malformed, unsupported or cut short: still something a client sent, and the parser
+                # gave up part way, so take in what else has already arrived before the connection goes.
+                if self.close_connection:
+                    leftover += self._drain_arrived()
                 self.state.record.add(self.command, self.path, leftover, b"")
+
+    def _drain_arrived(self, limit=65536) -> bytes:
+        try:
+            self.connection.settimeout(0.2)
+            while self.rfile.captured_size() < limit and self.rfile.read1(limit):
+                pass
+        except (OSError, ValueError):
+            pass
+        return self.rfile.take()
 
     def log_message(self, format, *args):
         if not self.state.quiet:

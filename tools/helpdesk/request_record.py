@@ -28,6 +28,14 @@ class RawCapture:
         self._seen += data
         return data
 
+    def read1(self, size=-1):
+        data = self._reader.read1(size)
+        self._seen += data
+        return data
+
+    def captured_size(self) -> int:
+        return len(self._seen)
+
     def take(self) -> bytes:
         data = bytes(self._seen)
         self._seen.clear()
