@@ -46,7 +46,8 @@ QImage TdxfPictureButton::Glyph() const {
 }
 
 void TdxfPictureButton::SetButtonVisible(bool visible) {
-    // Rebuilds even when the flag does not change, so this also picks up a changed glyph.
+    // Rebuilds also when the flag does not change: that is how a glyph assigned while hidden gets
+    // its outline and images.
     buttonVisible_ = visible;
     if (shapeReady_)
         BuildShape();
@@ -160,9 +161,9 @@ void TdxfPictureButton::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
 }
 
-// Signal handlers may swap the glyph (and so the mask and the size), open a modal box or delete
-// the button with deleteLater; each emit is followed by a check that the button still exists, and
-// the state steps read only the button's own flags.
+// Signal handlers may swap the glyph (and so the mask and the size), open a modal box or close
+// the window. Nothing here keeps a reference across an emit: the state steps after it read the
+// button's flags as they are then, and nothing runs once the button is gone.
 
 void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
     const QPointer<TdxfPictureButton> self(this);
