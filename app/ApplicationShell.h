@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// What the window asks of the application around it: message boxes and the end of the program.
+// Texts are Windows-1252 bytes; "\r" breaks a line.
+class ApplicationShell {
+public:
+    virtual ~ApplicationShell() = default;
+    // The caption of every plain message box and the text of the taskbar button.
+    virtual std::string Title() const = 0;
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual bool AskOkCancel(const std::string& caption, const std::string& text) = 0;
+    // The message loop ends once the running handler has returned.
+    virtual void Terminate() = 0;
+};

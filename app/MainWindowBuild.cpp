@@ -1,0 +1,329 @@
+// Building the window from its layout tables, and binding its handlers by name.
+#include "Artwork.h"
+#include "Browser.h"
+#include "InternetProbe.h"
+#include "MainWindowLayout.h"
+#include "QtPixels.h"
+#include "TFrm_Suporte.h"
+#include "TImage.h"
+#include "TQuorSoftLabel.h"
+#include "TdxfShapedForm.h"
+#include "Timer.h"
+#include "dxfPictureButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+// The fonts the layout names are Windows fonts; Liberation Sans has Arial's metrics and stands
+// in for both.
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+}
+
+QFont FontOf(const FontSpec& spec, const QFont& windowFont) {
+    if (spec.family.empty())
+        return windowFont;
+    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void SetTextColor(QWidget* widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColorFromTColor(color));
+    palette.setColor(QPalette::Text, QColorFromTColor(color));
+    widget->setPalette(palette);
+}
+
+void Place(QWidget* widget, const ComponentSpec& spec) {
+    if (spec.placed)
+        widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+}
+
+} // namespace
+
+void TFrm_Suporte::BuildFromLayout() {
+    InstallFontSubstitutes();
+    const WindowSpec& w = layout::kWindow;
+    setWindowTitle(Text(w.caption));
+    if (w.borderless)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    resize(w.clientWidth, w.clientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColorFromTColor(w.color));
+    setPalette(palette);
+    setFont(FontOf(w.font, font()));
+    SetTextColor(this, w.font.color);
+
+    for (const ComponentSpec& spec : layout::Components())
+        CreateComponent(spec);
+
+    // Menu items show pictures of the image list, which is created after the menu.
+    for (QAction* item : PopupMenu1->actions())
+        if (!item->isSeparator())
+            SetMenuItemImage(item, item->data().toInt());
+
+    for (QWidget* field :
+         {static_cast<QWidget*>(EdEmpresa), static_cast<QWidget*>(EdSolicitante), static_cast<QWidget*>(MOcorrencia)})
+        field->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(EdEmpresa, EdSolicitante);
+    setTabOrder(EdSolicitante, MOcorrencia);
+
+    if (w.keyPreview)
+        qApp->installEventFilter(this);
+}
+
+void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
+    const QFont windowFont = font();
+    switch (spec.kind) {
+    case ComponentKind::ShapedForm: {
+        const SkinSpec& s = layout::kSkin;
+        skin = new TdxfShapedForm(this, this);
+        skin->setObjectName(Text(spec.name));
+        Place(skin, spec);
+        skin->SetAutoSize(s.autoSize);
+        skin->SetPicture(LoadPicture(spec.picture));
+        skin->SetTransparent(s.transparent);
+        // Active last: the outline is built from the picture at the position loaded above.
+        skin->SetCaptionColor(s.captionColor);
+        skin->SetAlwaysMove(s.alwaysMove);
+        skin->SetActive(s.active);
+        break;
+    }
+    case ComponentKind::Image: {
+        auto* image = new TImage(this);
+        image->setObjectName(Text(spec.name));
+        Place(image, spec);
+        image->SetAutoSize(spec.autoSize);
+        if (spec.name == "ImageLogo")
+            image->SetStretch(true);
+        image->SetPicture(LoadPicture(spec.picture));
+        image->SetTransparent(spec.transparent);
+        image->setVisible(spec.visible);
+        if (spec.name == "ImageDownGreen")
+            ImageDownGreen = image;
+        else if (spec.name == "ImageUpGreen")
+            ImageUpGreen = image;
+        else if (spec.name == "ImageDownRed")
+            ImageDownRed = image;
+        else if (spec.name == "ImageLogo")
+            ImageLogo = image;
+        break;
+    }
+    case ComponentKind::OutlinedLabel: {
+        const OutlinedLabelSpec& o = layout::kOutlinedLabels;
+        auto* label = new TQuorSoftLabel(this);
+        label->setObjectName(Text(spec.name));
+        label->SetAutoSize(spec.autoSize);
+        Place(label, spec);
+        label->setFont(FontOf(spec.font, windowFont));
+        label->SetFontColor(spec.font.color);
+        label->SetCaption(Text(spec.caption));
+        label->SetColor(o.color);
+        label->SetTransparent(o.transparent);
+        label->SetAlignment(spec.alignment);
+        label->setCursor(Qt::PointingHandCursor);
+        label->SetBorderColor(o.borderColor);
+        label->SetBorderWidth(static_cast<std::uint8_t>(o.borderWidth));
+        label->SetOnMouseBorderColor(o.onMouseBorderColor);
+        label->SetOnMouseBorderWidth(static_cast<std::uint8_t>(o.onMouseBorderWidth));
+        label->SetTextStyle(o.textStyle);
+        label->SetOnMouseTextStyle(o.onMouseTextStyle);
+        label->SetShadowColor(o.shadowColor);
+        label->SetShadowWidth(static_cast<std::uint8_t>(o.shadowWidth));
+        label->SetOnMouseShadowColor(o.onMouseShadowColor);
+        label->SetOnMouseShadowWidth(static_cast<std::uint8_t>(o.onMouseShadowWidth));
+        label->SetPaintOnClick(o.paintOnClick);
+        label->Loaded();
+        if (spec.name == "LConectar")
+            LConectar = label;
+        else if (spec.name == "LOcultar")
+            LOcultar = label;
+        else
+            LFechar = label;
+        break;
+    }
+    case ComponentKind::Label: {
+        auto* label = new QLabel(this);
+        label->setObjectName(Text(spec.name));
+        label->setTextFormat(Qt::PlainText); // service texts are never markup
+        label->setFont(FontOf(spec.font, windowFont));
+        SetTextColor(label, spec.font.color);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(spec.wordWrap);
+        label->setText(Text(spec.caption));
+        Place(label, spec);
+        if (spec.autoSize)
+            label->adjustSize();
+        if (spec.name == "Label1")
+            Label1 = label;
+        else if (spec.name == "Label2")
+            Label2 = label;
+        else if (spec.name == "Label3")
+            Label3 = label;
+        else
+            LStatus = label;
+        break;
+    }
+    case ComponentKind::PictureButton: {
+        const PictureButtonSpec& b = layout::kPictureButtons;
+        auto* button = new TdxfPictureButton(this);
+        button->setObjectName(Text(spec.name));
+        Place(button, spec);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(b.tabStop ? Qt::TabFocus : Qt::NoFocus);
+        button->SetGroupIndex(b.groupIndex);
+        button->SetStyle(b.style);
+        button->Dither().SetStyle(b.ditherStyle);
+        button->Dither().SetColor(b.ditherColor);
+        button->SetAllowAllUp(b.allowAllUp);
+        button->Loaded();
+        if (spec.name == "BConectar")
+            BConectar = button;
+        else if (spec.name == "BOcultar")
+            BOcultar = button;
+        else
+            BFechar = button;
+        break;
+    }
+    case ComponentKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(Text(spec.name));
+        Place(edit, spec);
+        if (spec.name == "EdEmpresa")
+            EdEmpresa = edit;
+        else
+            EdSolicitante = edit;
+        break;
+    }
+    case ComponentKind::Memo: {
+        MOcorrencia = new QPlainTextEdit(this);
+        MOcorrencia->setObjectName(Text(spec.name));
+        Place(MOcorrencia, spec);
+        MOcorrencia->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        MOcorrencia->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        MOcorrencia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MOcorrencia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        MOcorrencia->setTabChangesFocus(true);
+        break;
+    }
+    case ComponentKind::WebBrowser:
+        WebBrowser1 = services_.makeBrowser();
+        break;
+    case ComponentKind::PopupMenu:
+        PopupMenu1 = new QMenu(this);
+        PopupMenu1->setObjectName(Text(spec.name));
+        for (const MenuItemSpec& item : layout::MenuItems()) {
+            QAction* action =
+                item.caption == "-" ? PopupMenu1->addSeparator() : PopupMenu1->addAction(Text(item.caption));
+            action->setObjectName(Text(item.name));
+            action->setData(item.imageIndex);
+            if (item.name == "Ocultar1")
+                Ocultar1 = action;
+            else if (item.name == "N2")
+                N2 = action;
+            else if (item.name == "Conectar1")
+                Conectar1 = action;
+            else if (item.name == "N1")
+                N1 = action;
+            else
+                Fechar1 = action;
+        }
+        break;
+    case ComponentKind::ImageList:
+        for (const std::string_view path : layout::MenuImages())
+            ImageList1.images.append(QIcon(Text(path)));
+        break;
+    case ComponentKind::Timer:
+        for (const TimerSpec& t : layout::Timers()) {
+            if (t.name != spec.name)
+                continue;
+            (spec.name == "Timer1" ? Timer1 : TimerDelay) = services_.makeTimer(t.intervalMs, t.enabled);
+        }
+        break;
+    case ComponentKind::HttpClient:
+        http = std::make_unique<InternetProbe>(*services_.sockets, services_.probeHost, services_.probePort);
+        break;
+    }
+}
+
+std::function<void()> TFrm_Suporte::HandlerNamed(std::string_view name) {
+    static const std::map<std::string_view, void (TFrm_Suporte::*)()> handlers = {
+        {"FormCreate", &TFrm_Suporte::FormCreate},
+        {"FormDestroy", &TFrm_Suporte::FormDestroy},
+        {"FormClose", &TFrm_Suporte::FormClose},
+        {"BConectarClick", &TFrm_Suporte::BConectarClick},
+        {"BConectarMouseDown", &TFrm_Suporte::BConectarMouseDown},
+        {"BOcultarClick", &TFrm_Suporte::BOcultarClick},
+        {"BOcultarMouseDown", &TFrm_Suporte::BOcultarMouseDown},
+        {"BOcultarMouseUp", &TFrm_Suporte::BOcultarMouseUp},
+        {"BFecharClick", &TFrm_Suporte::BFecharClick},
+        {"BFecharMouseDown", &TFrm_Suporte::BFecharMouseDown},
+        {"BFecharMouseUp", &TFrm_Suporte::BFecharMouseUp},
+        {"Timer1Timer", &TFrm_Suporte::Timer1Timer},
+        {"TimerDelayTimer", &TFrm_Suporte::TimerDelayTimer},
+    };
+    const auto it = handlers.find(name);
+    if (it == handlers.end())
+        throw std::logic_error("no handler named " + std::string(name));
+    return [this, method = it->second] {
+        (this->*method)();
+    };
+}
+
+void TFrm_Suporte::BindEvents() {
+    const std::map<std::string_view, TdxfPictureButton*> buttons = {
+        {"BConectar", BConectar}, {"BOcultar", BOcultar}, {"BFechar", BFechar}};
+    const std::map<std::string_view, TQuorSoftLabel*> labels = {
+        {"LConectar", LConectar}, {"LOcultar", LOcultar}, {"LFechar", LFechar}};
+    const std::map<std::string_view, QAction*> items = {
+        {"Conectar1", Conectar1}, {"Ocultar1", Ocultar1}, {"Fechar1", Fechar1}};
+    const std::map<std::string_view, Timer*> timers = {{"Timer1", Timer1.get()}, {"TimerDelay", TimerDelay.get()}};
+
+    for (const BindingSpec& b : layout::Bindings()) {
+        if (b.component == "Frm_Suporte") {
+            if (b.event == "OnKeyPress")
+                onKeyPress_ = [this](int& key) {
+                    FormKeyPress(key);
+                };
+            else
+                (b.event == "OnCreate"    ? onCreate_
+                 : b.event == "OnDestroy" ? onDestroy_
+                                          : onClose_) = HandlerNamed(b.handler);
+        } else if (b.event == "OnDocumentComplete") {
+            WebBrowser1->SetDocumentCompleteHandler(
+                [this](const std::string& body) { WebBrowser1DocumentComplete(body); });
+        } else if (const auto button = buttons.find(b.component); button != buttons.end()) {
+            const auto handler = HandlerNamed(b.handler);
+            if (b.event == "OnClick")
+                connect(button->second, &TdxfPictureButton::Click, this, handler);
+            else if (b.event == "OnMouseDown")
+                connect(button->second, &TdxfPictureButton::MouseDown, this, handler);
+            else
+                connect(button->second, &TdxfPictureButton::MouseUp, this, handler);
+        } else if (const auto label = labels.find(b.component); label != labels.end()) {
+            connect(label->second, &TQuorSoftLabel::Click, this, HandlerNamed(b.handler));
+        } else if (const auto item = items.find(b.component); item != items.end()) {
+            connect(item->second, &QAction::triggered, this, HandlerNamed(b.handler));
+        } else if (const auto timer = timers.find(b.component); timer != timers.end()) {
+            timer->second->SetHandler(HandlerNamed(b.handler));
+        } else {
+            throw std::logic_error("no component named " + std::string(b.component));
+        }
+    }
+}

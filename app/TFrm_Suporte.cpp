@@ -1,0 +1,288 @@
+#include "TFrm_Suporte.h"
+
+#include "ApplicationShell.h"
+#include "Browser.h"
+#include "ConnectionController.h"
+#include "InternetProbe.h"
+#include "MachineIdentity.h"
+#include "TImage.h"
+#include "TQuorSoftLabel.h"
+#include "TdxfShapedForm.h"
+#include "TicketExchange.h"
+#include "Timer.h"
+#include "VncServerControl.h"
+#include "WidgetText.h"
+#include "Windows1252.h"
+#include "dxfPictureButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+constexpr const char* kTrayTip = "Velta Zizevid Dadava";
+constexpr int kHideImage = 2;
+constexpr int kShowImage = 3;
+// A status line shows a few lines at most; the rest of a huge answer is not worth laying out.
+constexpr size_t kMaxShownStatusBytes = 4096;
+// How long the program may wait on its way out for a request already sent.
+constexpr int kExitWaitMs = 3000;
+} // namespace
+
+TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(services)) {
+    BuildFromLayout();
+
+    vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows, *this);
+    identity_ = std::make_unique<MachineIdentity>(*services_.sockets);
+    tickets_ =
+        std::make_unique<TicketExchange>(services_.serviceBaseUrl, *WebBrowser1, *this, *TimerDelay, *identity_, *vnc_);
+    controller_ = std::make_unique<ConnectionController>(*this, *vnc_, *http, *tickets_, *TimerDelay,
+                                                         services_.fallbackViewerAddress);
+    tickets_->SetToggleConnection([this] { BConectarClick(); });
+
+    BindEvents();
+    // Only now that every component exists and holds its values.
+    if (onCreate_)
+        onCreate_();
+}
+
+TFrm_Suporte::~TFrm_Suporte() {
+    qApp->removeEventFilter(this);
+    if (onDestroy_)
+        onDestroy_();
+}
+
+const std::string& TFrm_Suporte::TicketId() const {
+    return tickets_->TicketId();
+}
+
+void TFrm_Suporte::FinishPendingRequests() {
+    WebBrowser1->WaitForPendingRequests(kExitWaitMs);
+}
+
+// --- Window events -------------------------------------------------------------------------
+
+void TFrm_Suporte::FormCreate() {
+    setWindowIcon(QIcon(":/artwork/suporte.ico"));
+    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon_->setToolTip(kTrayTip);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, &TFrm_Suporte::TrayIconMessage);
+    trayIcon_->show();
+    const QImage idle = PictureOf(ImageUpGreen);
+    BConectar->SetGlyph(idle);
+    BOcultar->SetGlyph(idle);
+    BFechar->SetGlyph(idle);
+}
+
+void TFrm_Suporte::FormDestroy() {
+    if (trayIcon_ != nullptr) {
+        trayIcon_->hide();
+        delete trayIcon_;
+        trayIcon_ = nullptr;
+    }
+}
+
+void TFrm_Suporte::FormClose() {
+    services_.shell->Terminate();
+}
+
+void TFrm_Suporte::closeEvent(QCloseEvent* event) {
+    if (onClose_)
+        onClose_();
+    event->accept();
+}
+
+void TFrm_Suporte::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->geometry().center() - rect().center());
+    }
+}
+
+void TFrm_Suporte::FormKeyPress(int& key) {
+    if (key == 13) {
+        focusNextPrevChild(true);
+        key = 0;
+    }
+}
+
+bool TFrm_Suporte::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees every key before the control that has the focus.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = 0;
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
+            key = 13;
+        else if (!keyEvent->text().isEmpty())
+            key = keyEvent->text().at(0).unicode();
+        if (key != 0 && onKeyPress_) {
+            onKeyPress_(key);
+            if (key == 0)
+                return true; // discarded
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Connection --------------------------------------------------------------------------
+
+void TFrm_Suporte::BConectarClick() {
+    controller_->Click();
+}
+
+void TFrm_Suporte::Timer1Timer() {
+    controller_->WatchdogTick();
+}
+
+void TFrm_Suporte::TimerDelayTimer() {
+    controller_->FallbackTick();
+}
+
+void TFrm_Suporte::WebBrowser1DocumentComplete(const std::string& bodyText) {
+    tickets_->DocumentComplete(bodyText);
+}
+
+// --- Hiding, closing, tray ---------------------------------------------------------------
+
+void TFrm_Suporte::ToggleShown() {
+    if (isVisible()) {
+        hide();
+        SetMenuItemImage(Ocultar1, kShowImage);
+        Ocultar1->setText("Exibir");
+    } else {
+        show();
+        SetMenuItemImage(Ocultar1, kHideImage);
+        Ocultar1->setText("Ocultar");
+    }
+}
+
+void TFrm_Suporte::BOcultarClick() {
+    ToggleShown();
+}
+
+void TFrm_Suporte::BFecharClick() {
+    if (vnc_->IsVncRunning()) {
+        if (!services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
+                                          Windows1252FromUtf8("Deseja Finalizar a conexão?")))
+            return;
+        BConectarClick();
+    }
+    close();
+}
+
+void TFrm_Suporte::TrayIconMessage(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger: // left press
+        ToggleShown();
+        break;
+    case QSystemTrayIcon::Context: { // right press
+        const QPoint at = QCursor::pos();
+        activateWindow();
+        PopupMenu1->popup(at);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFrm_Suporte::BConectarMouseDown() {
+    BConectar->SetGlyph(PictureOf(ImageDownGreen));
+}
+void TFrm_Suporte::BOcultarMouseDown() {
+    BOcultar->SetGlyph(PictureOf(ImageDownGreen));
+}
+void TFrm_Suporte::BOcultarMouseUp() {
+    BOcultar->SetGlyph(PictureOf(ImageUpGreen));
+}
+void TFrm_Suporte::BFecharMouseDown() {
+    BFechar->SetGlyph(PictureOf(ImageDownGreen));
+}
+void TFrm_Suporte::BFecharMouseUp() {
+    BFechar->SetGlyph(PictureOf(ImageUpGreen));
+}
+
+QImage TFrm_Suporte::PictureOf(const TImage* holder) const {
+    return holder->Picture().Image();
+}
+
+void TFrm_Suporte::SetMenuItemImage(QAction* item, int imageIndex) {
+    item->setData(imageIndex);
+    item->setIcon(ImageList1.At(imageIndex));
+}
+
+// --- ConnectionView ----------------------------------------------------------------------
+
+std::string TFrm_Suporte::CompanyText() const {
+    return Windows1252FromQString(EdEmpresa->text());
+}
+std::string TFrm_Suporte::RequesterText() const {
+    return Windows1252FromQString(EdSolicitante->text());
+}
+std::string TFrm_Suporte::ProblemText() const {
+    // The memo's lines travel with Windows line breaks.
+    QString text = MOcorrencia->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return Windows1252FromQString(text);
+}
+
+void TFrm_Suporte::SetStatusText(const std::string& text) {
+    statusText_ = text;
+    LStatus->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
+}
+
+std::string TFrm_Suporte::ConnectCaption() const {
+    return Windows1252FromQString(LConectar->Caption());
+}
+void TFrm_Suporte::SetConnectMenuImage(int imageIndex) {
+    SetMenuItemImage(Conectar1, imageIndex);
+}
+void TFrm_Suporte::SetConnectMenuCaption(const std::string& caption) {
+    Conectar1->setText(QStringFromWindows1252(caption));
+}
+void TFrm_Suporte::SetConnectCaption(const std::string& caption) {
+    LConectar->SetCaption(QStringFromWindows1252(caption));
+}
+void TFrm_Suporte::SetConnectBorderColor(TColor color) {
+    LConectar->SetBorderColor(color);
+}
+void TFrm_Suporte::SetConnectOnMouseBorderColor(TColor color) {
+    LConectar->SetOnMouseBorderColor(color);
+}
+void TFrm_Suporte::RepaintConnectLabel() {
+    LConectar->RepaintNow();
+}
+
+void TFrm_Suporte::SetConnectButtonPicture(ButtonPicture picture) {
+    switch (picture) {
+    case ButtonPicture::UpGreen:
+        BConectar->SetGlyph(PictureOf(ImageUpGreen));
+        break;
+    case ButtonPicture::DownGreen:
+        BConectar->SetGlyph(PictureOf(ImageDownGreen));
+        break;
+    case ButtonPicture::DownRed:
+        BConectar->SetGlyph(PictureOf(ImageDownRed));
+        break;
+    }
+}
+
+void TFrm_Suporte::ShowMessage(const std::string& text) {
+    services_.shell->ShowMessage(text);
+}
+bool TFrm_Suporte::AskYesNo(const std::string& caption, const std::string& text) {
+    return services_.shell->AskYesNo(caption, text);
+}
+void TFrm_Suporte::Terminate() {
+    services_.shell->Terminate();
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ConnectionView.h"
+
+#include <QIcon>
+#include <QList>
+#include <QSystemTrayIcon>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class ApplicationShell;
+class Browser;
+class ConnectionController;
+class InternetProbe;
+class MachineIdentity;
+class ProcessLauncher;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class Sockets;
+class TdxfPictureButton;
+class TdxfShapedForm;
+class TicketExchange;
+class TImage;
+class Timer;
+class TopLevelWindows;
+class TQuorSoftLabel;
+class VncServerControl;
+
+// Everything the window needs from outside: the fixed values of the program and the services of
+// the operating system. main passes the real ones; tests pass fakes and a manual clock.
+struct WindowServices {
+    std::string programFolder;
+    std::string serviceBaseUrl;
+    std::string fallbackViewerAddress;
+    std::string probeHost;
+    int probePort = 80;
+    ProcessLauncher* launcher = nullptr;
+    TopLevelWindows* windows = nullptr;
+    Sockets* sockets = nullptr;
+    ApplicationShell* shell = nullptr;
+    std::function<std::unique_ptr<Timer>(int intervalMs, bool enabled)> makeTimer;
+    std::function<std::unique_ptr<Browser>()> makeBrowser;
+};
+
+// The images of the tray menu, by index.
+struct TImageList {
+    QList<QIcon> images;
+    QIcon At(int index) const { return index >= 0 && index < images.size() ? images[index] : QIcon(); }
+};
+
+// The program's one window. Its components are built from the layout tables (MainWindowLayout)
+// and reached under their layout names; its handlers are bound to them by name.
+class TFrm_Suporte final : public QWidget, public ConnectionView {
+    Q_OBJECT
+public:
+    explicit TFrm_Suporte(WindowServices services);
+    ~TFrm_Suporte() override;
+
+    // Components, under their layout names.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Fechar1 = nullptr;
+    TdxfShapedForm* skin = nullptr;
+    TdxfPictureButton* BConectar = nullptr;
+    TdxfPictureButton* BOcultar = nullptr;
+    TdxfPictureButton* BFechar = nullptr;
+    TImage* ImageDownGreen = nullptr;
+    TImage* ImageUpGreen = nullptr;
+    TQuorSoftLabel* LConectar = nullptr;
+    TQuorSoftLabel* LOcultar = nullptr;
+    TQuorSoftLabel* LFechar = nullptr;
+    QAction* Ocultar1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Conectar1 = nullptr;
+    TImageList ImageList1;
+    TImage* ImageDownRed = nullptr;
+    std::unique_ptr<Timer> Timer1;
+    std::unique_ptr<InternetProbe> http;
+    QLineEdit* EdEmpresa = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* EdSolicitante = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* MOcorrencia = nullptr;
+    TImage* ImageLogo = nullptr;
+    std::unique_ptr<Browser> WebBrowser1;
+    QLabel* LStatus = nullptr;
+    std::unique_ptr<Timer> TimerDelay;
+
+    // Handlers, bound by name.
+    void FormCreate();
+    void FormDestroy();
+    void FormClose();
+    void FormKeyPress(int& key);
+    void BConectarClick();
+    void BConectarMouseDown();
+    void BOcultarClick();
+    void BOcultarMouseDown();
+    void BOcultarMouseUp();
+    void BFecharClick();
+    void BFecharMouseDown();
+    void BFecharMouseUp();
+    void Timer1Timer();
+    void TimerDelayTimer();
+    void WebBrowser1DocumentComplete(const std::string& bodyText);
+    // The notification icon's callback, by the mouse event that happened on it.
+    void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+
+    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    const std::string& TicketId() const;
+    ConnectionController& Controller() { return *controller_; }
+    // Lets requests already started (closing a ticket) reach the service; bounded.
+    void FinishPendingRequests();
+
+    // ConnectionView
+    std::string CompanyText() const override;
+    std::string RequesterText() const override;
+    std::string ProblemText() const override;
+    std::string StatusText() const override { return statusText_; }
+    void SetStatusText(const std::string& text) override;
+    std::string ConnectCaption() const override;
+    void SetConnectMenuImage(int imageIndex) override;
+    void SetConnectMenuCaption(const std::string& caption) override;
+    void SetConnectCaption(const std::string& caption) override;
+    void SetConnectBorderColor(TColor color) override;
+    void SetConnectOnMouseBorderColor(TColor color) override;
+    void RepaintConnectLabel() override;
+    void SetConnectButtonPicture(ButtonPicture picture) override;
+    void ShowMessage(const std::string& text) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void Terminate() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building from the layout tables (MainWindowBuild.cpp).
+    void BuildFromLayout();
+    void CreateComponent(const struct ComponentSpec& spec);
+    void BindEvents();
+    std::function<void()> HandlerNamed(std::string_view name);
+    void ToggleShown();
+    void SetMenuItemImage(QAction* item, int imageIndex);
+    QImage PictureOf(const TImage* holder) const;
+
+    WindowServices services_;
+    std::unique_ptr<VncServerControl> vnc_;
+    std::unique_ptr<MachineIdentity> identity_;
+    std::unique_ptr<TicketExchange> tickets_;
+    std::unique_ptr<ConnectionController> controller_;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    std::string statusText_;
+    bool centred_ = false;
+    std::function<void()> onCreate_, onDestroy_, onClose_;
+    std::function<void(int&)> onKeyPress_;
+};

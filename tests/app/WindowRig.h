@@ -1,0 +1,97 @@
+#pragma once
+
+// The main window with real widgets and a real browser talking to the reference help desk, and
+// fakes for what lies outside: program starts, top-level windows, sockets, message boxes, time.
+#include "ApplicationShell.h"
+#include "QtBrowser.h"
+#include "TFrm_Suporte.h"
+#include "connection/ManualTimer.h"
+#include "fakes/FakeProcessLauncher.h"
+#include "fakes/FakeSockets.h"
+#include "fakes/FakeTopLevelWindows.h"
+#include "support/HelpDeskProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+// Message boxes answered by the test: each question takes the next queued answer (Yes/OK when
+// none is queued) and every box is recorded.
+class FakeShell final : public ApplicationShell {
+public:
+    std::string Title() const override { return "Zizevid Dadava - Velta Zadadozi"; }
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    bool AskYesNo(const std::string& caption, const std::string& text) override { return Answer(caption, text); }
+    bool AskOkCancel(const std::string& caption, const std::string& text) override { return Answer(caption, text); }
+    void Terminate() override { ++terminations; }
+
+    std::vector<std::string> shown;
+    std::vector<std::string> asked;
+    std::deque<bool> answers;
+    int terminations = 0;
+
+private:
+    bool Answer(const std::string& caption, const std::string& text) {
+        asked.push_back(caption + " | " + text);
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct WindowRig {
+    QTemporaryDir root;
+    std::string folder = root.path().toStdString() + "/Suporte Técnico/";
+    FakeProcessLauncher launcher;
+    FakeTopLevelWindows windows;
+    FakeSockets sockets;
+    FakeShell shell;
+    ManualClock clock;
+    HelpDeskProcess desk{0, 1};
+    std::unique_ptr<TFrm_Suporte> window;
+
+    WindowRig() {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "winvnc.exe") << "#!/bin/sh\n";
+        WindowServices services;
+        services.programFolder = folder;
+        services.serviceBaseUrl = desk.BaseUrl();
+        services.fallbackViewerAddress = "suporte.velta.example:5500";
+        services.probeHost = "probe.example";
+        services.probePort = 80;
+        services.launcher = &launcher;
+        services.windows = &windows;
+        services.sockets = &sockets;
+        services.shell = &shell;
+        services.makeTimer = [this](int ms, bool enabled) {
+            return std::make_unique<ManualTimer>(clock, ms, enabled);
+        };
+        services.makeBrowser = [] {
+            return std::make_unique<QtBrowser>(3000);
+        };
+        window = std::make_unique<TFrm_Suporte>(std::move(services));
+    }
+
+    void ServerRuns(bool runs) {
+        if (runs)
+            windows.titles.insert("WinVNC Tray Icon");
+        else
+            windows.titles.erase("WinVNC Tray Icon");
+    }
+
+    // Turns the event loop until the condition holds or the time is up.
+    template <typename Condition> bool WaitFor(Condition condition, int timeoutMs = 8000) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!condition() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        return condition();
+    }
+    bool WaitForStatus(const std::string& text, int timeoutMs = 8000) {
+        return WaitFor([&] { return window->StatusText() == text; }, timeoutMs);
+    }
+};
