@@ -8,3 +8,5 @@ support_test(outlined_label_looks_test TIER unit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/outlined_label_looks_test.cpp LIBS controls_pixels)
 support_test(outlined_label_widget_test TIER widgets
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/outlined_label_widget_test.cpp LIBS controls)
+support_test(outlined_label_desktop_test TIER desktop
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/outlined_label_desktop_test.cpp LIBS controls TIMEOUT 60)

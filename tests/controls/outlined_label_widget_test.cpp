@@ -364,12 +364,21 @@ TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwi
     label_->SetPaintOnClick(true);
     std::vector<TColor> atClick;
     QObject::connect(label_, &TQuorSoftLabel::Click, [&] { atClick.push_back(label_->BorderColor()); });
+    std::vector<TColor> atButton;
+    auto button = [&](TQuorSoftLabel* sender, Qt::MouseButton which, Qt::KeyboardModifiers, int, int) {
+        EXPECT_EQ(sender, label_);
+        EXPECT_EQ(which, Qt::LeftButton);
+        atButton.push_back(label_->BorderColor());
+    };
+    QObject::connect(label_, &TQuorSoftLabel::MouseDown, button);
+    QObject::connect(label_, &TQuorSoftLabel::MouseUp, button);
     Enter();
     Button(QEvent::MouseButtonPress);
     Settle();
     EXPECT_GT(Count(Rendered(), clGreen), 0);
     Button(QEvent::MouseButtonRelease);
     EXPECT_EQ(atClick, std::vector<TColor>{clLime});
+    EXPECT_EQ(atButton, (std::vector<TColor>{clGreen, clLime})) << "the user's handlers run after the switch";
     // Released outside the label: the look switches all the same, but there is no click.
     Button(QEvent::MouseButtonPress);
     Button(QEvent::MouseButtonRelease, {200, 9});
@@ -413,6 +422,30 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
     label_->setFont(bigger);
     EXPECT_GT(label_->width(), width);
     EXPECT_EQ(label_->geometry().right(), right);
+}
+
+TEST_F(LabelOnSkin, WordWrapBreaksBetweenWordsAndAutoSizeTakesEveryLine) {
+    const QFontMetrics metrics(label_->font());
+    label_->SetAlignment(taLeftJustify);
+    label_->SetCaption(QStringLiteral("Ocultar Fechar"));
+    label_->SetWordWrap(true);
+    // A wrapping label is measured within its width.
+    label_->resize(metrics.horizontalAdvance(QStringLiteral("Ocultar Fec")), 19);
+    label_->SetAutoSize(true);
+    EXPECT_GE(label_->height(), 2 * metrics.height());
+    EXPECT_LE(label_->width(), metrics.horizontalAdvance(QStringLiteral("Ocultar")) + 1);
+    Settle();
+    // Both lines drawn, the second one below the first.
+    const PixelImage area = Rendered();
+    auto inkOnRows = [&](int from, int to) {
+        int ink = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < area.width; ++x)
+                ink += area.At(x, y) == clBlack;
+        return ink;
+    };
+    EXPECT_GT(inkOnRows(0, metrics.height()), 20);
+    EXPECT_GT(inkOnRows(metrics.height(), area.height), 20);
 }
 
 TEST(CaptionMask, AcceleratorMarksUnderlineAndDoubleMarksAreLiteral) {

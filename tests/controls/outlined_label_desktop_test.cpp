@@ -1,0 +1,82 @@
+// The outlined label on a real X server: the window system's own pointer tracking switches its
+// look, and the screen itself shows the skin between the letters.
+#include "QtPixels.h"
+#include "TQuorSoftLabel.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+constexpr TColor kSkin = RgbColor(30, 90, 200);
+
+// Runs the event loop until done() holds, or gives up after a few seconds.
+bool ProcessUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+std::set<TColor> ScreenColours(const QRect& globalRect) {
+    const PixelImage shot = PixelImageFromQImage(
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, globalRect.x(), globalRect.y(), globalRect.width(), globalRect.height())
+            .toImage());
+    return {shot.pixels.begin(), shot.pixels.end()};
+}
+
+} // namespace
+
+TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
+    QWidget skin;
+    skin.setGeometry(100, 100, 150, 60);
+    QPalette palette = skin.palette();
+    palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+    skin.setPalette(palette);
+    skin.setAutoFillBackground(true);
+    auto* label = new TQuorSoftLabel(&skin);
+    label->SetColor(clGray);
+    label->SetBorderColor(clGreen);
+    label->SetBorderWidth(1);
+    label->SetOnMouseBorderColor(clLime);
+    label->SetOnMouseTextStyle(tsRaised);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->SetAutoSize(false);
+    label->SetAlignment(taCenter);
+    label->setGeometry(20, 15, 102, 19);
+    label->SetCaption(QStringLiteral("Conectar"));
+    int entries = 0;
+    int exits = 0;
+    QObject::connect(label, &TQuorSoftLabel::MouseEnter, [&] { ++entries; });
+    QObject::connect(label, &TQuorSoftLabel::MouseLeave, [&] { ++exits; });
+
+    QCursor::setPos(10, 10);
+    skin.show();
+    const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+    const std::set<TColor> normal{kSkin, clBlack, clGreen};
+    ASSERT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
+
+    QCursor::setPos(onScreen.center());
+    ASSERT_TRUE(ProcessUntil([&] { return entries == 1; }));
+    const std::set<TColor> hover{kSkin, clBlack, clLime};
+    EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == hover; }));
+
+    QCursor::setPos(onScreen.bottomRight() + QPoint(40, 20));
+    ASSERT_TRUE(ProcessUntil([&] { return exits == 1; }));
+    EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
+    EXPECT_EQ(entries, 1);
+}
