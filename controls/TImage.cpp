@@ -1,0 +1,131 @@
+#include "TImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth, int controlHeight, bool center,
+                          bool stretch, bool proportional) {
+    int w = pictureWidth;
+    int h = pictureHeight;
+    if (stretch || (proportional && (w > controlWidth || h > controlHeight))) {
+        if (proportional && w > 0 && h > 0) {
+            // Fit the longer side first, then the other one if it still does not fit. Integer
+            // arithmetic in 64 bits keeps large pictures exact.
+            const auto scaled = [](int value, int num, int den) {
+                return static_cast<int>(static_cast<long long>(value) * num / den);
+            };
+            if (w > h) {
+                w = controlWidth;
+                h = scaled(controlWidth, pictureHeight, pictureWidth);
+                if (h > controlHeight) {
+                    h = controlHeight;
+                    w = scaled(controlHeight, pictureWidth, pictureHeight);
+                }
+            } else {
+                h = controlHeight;
+                w = scaled(controlHeight, pictureWidth, pictureHeight);
+                if (w > controlWidth) {
+                    w = controlWidth;
+                    h = scaled(controlWidth, pictureHeight, pictureWidth);
+                }
+            }
+        } else {
+            w = controlWidth;
+            h = controlHeight;
+        }
+    }
+    PixelRect r{0, 0, w, h};
+    if (center) {
+        const int dx = (controlWidth - w) / 2;
+        const int dy = (controlHeight - h) / 2;
+        r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    }
+    return r;
+}
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const TPicture& picture) {
+    picture_ = picture;
+    PictureChanged();
+}
+
+void TImage::SetAutoSize(bool on) {
+    if (autoSize_ == on)
+        return;
+    autoSize_ = on;
+    FitToPicture();
+}
+
+void TImage::SetCenter(bool on) {
+    if (center_ == on)
+        return;
+    center_ = on;
+    update();
+}
+
+void TImage::SetStretch(bool on) {
+    if (stretch_ == on)
+        return;
+    stretch_ = on;
+    update();
+}
+
+void TImage::SetProportional(bool on) {
+    if (proportional_ == on)
+        return;
+    proportional_ = on;
+    update();
+}
+
+void TImage::SetTransparent(bool on) {
+    if (transparent_ == on)
+        return;
+    transparent_ = on;
+    PictureChanged();
+}
+
+QSize TImage::sizeHint() const {
+    return picture_.Empty() ? QWidget::sizeHint() : QSize(picture_.Width(), picture_.Height());
+}
+
+void TImage::PictureChanged() {
+    if (picture_.IsBitmap())
+        picture_.SetTransparent(transparent_);
+    drawing_ = picture_.DrawingImage();
+    FitToPicture();
+    update();
+}
+
+void TImage::FitToPicture() {
+    if (autoSize_ && !picture_.Empty())
+        resize(picture_.Width(), picture_.Height());
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (drawing_.isNull())
+        return;
+    const PixelRect r =
+        PictureDestRect(drawing_.width(), drawing_.height(), width(), height(), center_, stretch_, proportional_);
+    QPainter painter(this);
+    // Scaled pictures are sampled, not smoothed: a transparent colour must stay exactly that colour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), drawing_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+}

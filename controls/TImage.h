@@ -1,0 +1,68 @@
+#pragma once
+
+#include "PixelImage.h"
+#include "TPicture.h"
+
+#include <QImage>
+#include <QWidget>
+
+// Where a picture of the given size goes inside a control of the given size: at its natural size
+// at the top-left corner; with `stretch` filling the control; with `proportional` scaled to fit
+// the control without changing its shape (a picture larger than the control is shrunk that way
+// even without `stretch`); with `center` moved to the middle of the control.
+PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth, int controlHeight, bool center,
+                          bool stretch, bool proportional);
+
+// A control that shows a picture and nothing else. It has no window of its own and paints no
+// background: what the picture leaves uncovered, or leaves out as transparent, shows its parent.
+// The whole rectangle of the control takes the mouse, transparent pixels included.
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const TPicture& Picture() const { return picture_; }
+    // Takes a copy of `picture`; a bitmap gets this control's Transparent setting.
+    void SetPicture(const TPicture& picture);
+    // On: the control takes its picture's size whenever the picture changes (an empty picture
+    // leaves the size alone).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    bool Center() const { return center_; }
+    void SetCenter(bool on);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool on);
+    // On: a bitmap is drawn without the pixels of its transparent colour. JPEGs are always drawn
+    // opaque and icons with their own alpha.
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool on);
+
+    QSize sizeHint() const override;
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double-click: reported as a press and a double-click, and never
+    // passed on as a plain press, so that what a subclass does on a press does not happen twice.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void PictureChanged();
+    void FitToPicture();
+
+    TPicture picture_;
+    QImage drawing_; // picture_.DrawingImage(), kept ready for painting
+    bool autoSize_ = false;
+    bool center_ = false;
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool transparent_ = false;
+};

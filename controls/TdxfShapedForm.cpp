@@ -1,0 +1,130 @@
+#include "TdxfShapedForm.h"
+
+#include "ControlError.h"
+#include "QtPixels.h"
+#include "ShapedFormPixels.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+TFormBorderStyle FormBorderStyle(const QWidget* form) {
+    return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? TFormBorderStyle::bsNone
+                                                                 : TFormBorderStyle::bsSizeable;
+}
+
+void SetFormBorderStyle(QWidget* form, TFormBorderStyle style) {
+    if (FormBorderStyle(form) == style)
+        return;
+    const bool shown = form->isVisible();
+    form->setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::bsNone);
+    if (shown)
+        form->show();
+}
+
+namespace {
+
+QWidget* FormOf(QObject* owner) {
+    auto* form = qobject_cast<QWidget*>(owner);
+    if (!form || !form->isWindow())
+        throw ControlError(kInvalidClassTypecast);
+    return form;
+}
+
+} // namespace
+
+// The owner is checked before anything is built, so a refused owner leaves nothing behind. A
+// missing owner is refused too: there would be no form to shape or to record a border style of.
+TdxfShapedForm::TdxfShapedForm(QObject* owner, QWidget* parent)
+    : TImage(parent ? parent : FormOf(owner)), ownerForm_(FormOf(owner)) {
+    savedBorderStyle_ = FormBorderStyle(ownerForm_);
+    alwaysMove_ = true;
+    resize(105, 105);
+    SetAutoSize(true);
+}
+
+void TdxfShapedForm::SetActive(bool on) {
+    active_ = on;
+    if (on)
+        ApplyShape();
+    else
+        RemoveShape();
+}
+
+QPoint TdxfShapedForm::OriginInForm() const {
+    QPoint origin = pos();
+    for (const QWidget* p = parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        origin += p->pos();
+    return origin;
+}
+
+void TdxfShapedForm::ApplyShape() {
+    QWidget* form = ownerForm_;
+    if (!form)
+        return;
+    // Recorded even when nothing else happens, and also when the form is already borderless:
+    // RemoveShape gives back the style found by the last ApplyShape.
+    savedBorderStyle_ = FormBorderStyle(form);
+    if (Picture().Empty())
+        return;
+    SetFormBorderStyle(form, TFormBorderStyle::bsNone);
+    const QPoint origin = OriginInForm();
+    const auto runs = shaped_form::ShapeRuns(Picture().Pixels(), {origin.x(), origin.y()});
+    // Without a single run there is no outline to give: the whole window shows, borderless.
+    if (runs.empty())
+        form->clearMask();
+    else
+        form->setMask(RegionFromRects(runs));
+}
+
+void TdxfShapedForm::RemoveShape() {
+    QWidget* form = ownerForm_;
+    if (!form)
+        return;
+    // No mask is the form's whole rectangle, and it stays whole when the form changes size later.
+    form->clearMask();
+    SetFormBorderStyle(form, savedBorderStyle_);
+}
+
+void TdxfShapedForm::mousePressEvent(QMouseEvent* event) {
+    TImage::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !active_)
+        return;
+    // The control's own coordinates are taken as picture coordinates, whatever Center or Stretch
+    // do to the drawing. The pixel is read (and a picture without a bitmap refused) on every press.
+    const QPoint at = event->position().toPoint();
+    const std::optional<TColor> pixel = Picture().Pixel(at.x(), at.y());
+    if (alwaysMove_ || pixel == captionColor_)
+        StartMove(event->globalPosition().toPoint());
+}
+
+void TdxfShapedForm::StartMove(QPoint pressGlobal) {
+    QWidget* form = ownerForm_;
+    if (!form)
+        return;
+    // The window manager moves the window with the pointer until the button comes up, as it does
+    // for a press on a title bar. Without a window manager startSystemMove() returns false, and
+    // the control follows the pointer itself while the button is held.
+    if (QWindow* window = form->windowHandle(); window && window->startSystemMove())
+        return;
+    handMove_ = {true, pressGlobal, form->geometry().topLeft()};
+}
+
+void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) {
+    if (handMove_.active) {
+        if (QWidget* form = ownerForm_; form && event->buttons().testFlag(Qt::LeftButton))
+            // Placed by its client area, which is where the picture lies; pos() would count a
+            // frame that a borderless form may still believe it has until it is shown again.
+            form->setGeometry(
+                QRect(handMove_.formStart + event->globalPosition().toPoint() - handMove_.pressGlobal, form->size()));
+        else
+            handMove_.active = false; // the release went elsewhere
+    }
+    TImage::mouseMoveEvent(event);
+}
+
+void TdxfShapedForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        handMove_.active = false;
+    TImage::mouseReleaseEvent(event);
+}

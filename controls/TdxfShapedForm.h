@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TColor.h"
+#include "TImage.h"
+
+#include <QPoint>
+#include <QPointer>
+
+class QWidget;
+
+// A form's border style as far as the window system here knows one: with the usual frame and
+// title bar, or none at all (the top-level window carries Qt::FramelessWindowHint).
+enum class TFormBorderStyle { bsNone, bsSizeable };
+
+TFormBorderStyle FormBorderStyle(const QWidget* form);
+// Changing the style re-creates the form's native window, which hides it; a form that was shown
+// is shown again, as a change of border style alone does not hide a form. Setting the style the
+// form already has does nothing.
+void SetFormBorderStyle(QWidget* form, TFormBorderStyle style);
+
+// A picture control that gives its form the outline of its picture. While Active, the form has
+// no frame, every pixel of the key colour (the picture's top-left pixel) is cut out of the form's
+// window, and a left press on the picture (anywhere with AlwaysMove, else on a pixel of exactly
+// CaptionColor) drags the form as its title bar would. The outline is built at each assignment of
+// Active and at no other time: a new picture or position shows only after Active is set again.
+class TdxfShapedForm : public TImage {
+    Q_OBJECT
+public:
+    // `owner` must be a form (a top-level widget), else this fails with ControlError
+    // (kInvalidClassTypecast). The control lives in `parent`, or in the form when there is none.
+    // Starts at 105 x 105 with AutoSize and AlwaysMove on, Active off and CaptionColor clBlack,
+    // and records the form's border style for a later RemoveShape.
+    TdxfShapedForm(QObject* owner, QWidget* parent);
+
+    bool Active() const { return active_; }
+    // Every assignment acts, also of the value already held: true builds the outline anew, false
+    // gives the form back its whole rectangle and the border style recorded last. Fails with
+    // ControlError (kImageNeedsBitmap) when the picture is not a bitmap; the form has lost its
+    // frame by then, and Active stays on.
+    void SetActive(bool on);
+    TColor CaptionColor() const { return captionColor_; }
+    void SetCaptionColor(TColor color) { captionColor_ = color; }
+    bool AlwaysMove() const { return alwaysMove_; }
+    void SetAlwaysMove(bool on) { alwaysMove_ = on; }
+
+    QWidget* OwnerForm() const { return ownerForm_; }
+    // Whether a drag is under way that this control carries out itself because no window
+    // manager took it over.
+    bool MovingByHand() const { return handMove_.active; }
+
+protected:
+    // After the base's handling (MouseDown), a qualifying left press starts the drag. While
+    // Active, a press on a picture that is not a bitmap fails with ControlError.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyShape();
+    void RemoveShape();
+    QPoint OriginInForm() const;
+    void StartMove(QPoint pressGlobal);
+
+    struct HandMove {
+        bool active = false;
+        QPoint pressGlobal;
+        QPoint formStart; // the form's client area on the screen
+    };
+
+    bool active_ = false;
+    QPointer<QWidget> ownerForm_;
+    TColor captionColor_ = clBlack;
+    TFormBorderStyle savedBorderStyle_ = TFormBorderStyle::bsSizeable;
+    bool alwaysMove_ = true;
+    HandMove handMove_;
+};

@@ -1,0 +1,18 @@
+# The shaped window: the outline scan without a display, the picture control and the shaped form
+# on the offscreen platform, and the real outline and drag on a private X server, once with a
+# window manager (the window manager moves the window) and once without (the control does).
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+support_test(shaped_form_pixels_tests TIER unit
+  SOURCES shaped_form_pixels_test.cpp
+  LIBS controls_pixels)
+support_test(shaped_form_widget_tests TIER widgets
+  SOURCES shaped_form_widget_test.cpp shaped_form_image_test.cpp
+  LIBS controls Qt6::Test)
+support_test(shaped_form_desktop_tests TIER desktop
+  SOURCES shaped_form_desktop_test.cpp shaped_form_screen.cpp
+  LIBS controls Qt6::Test X11::X11)
+add_test(NAME shaped_form_desktop_wm_tests
+  COMMAND ${SUPPORT_WITH_XVFB} --wm -- $<TARGET_FILE:shaped_form_desktop_tests>)
+set_tests_properties(shaped_form_desktop_wm_tests PROPERTIES
+  ENVIRONMENT "QT_FONT_DPI=96" LABELS desktop TIMEOUT 300)

@@ -1,0 +1,169 @@
+// The shaped window on a real X server, run once with a window manager and once without: the
+// screen shows exactly the picture's non-key pixels, a window behind shows through everything
+// else (the one-pixel hole included) and takes the clicks there, and a drag on the picture with
+// real pointer events moves the window.
+#include "TdxfShapedForm.h"
+#include "controls/shaped_form_pictures.h"
+#include "controls/shaped_form_screen.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace outline = shaped_form_pictures::outline;
+namespace screen = shaped_form_screen;
+
+constexpr TColor kBehind = RgbColor(255, 0, 255); // in no frame pixel
+const QPoint kSkinAt(0, 1);
+const QPoint kHole(300, 200); // in picture coordinates, inside the panel
+
+PixelImage SkinPicture() {
+    PixelImage picture = outline::Background();
+    picture.At(kHole.x(), kHole.y()) = clWhite;
+    return picture;
+}
+
+// A window filling the screen in one colour, counting the left presses it gets.
+class BehindWindow : public QWidget {
+public:
+    BehindWindow() {
+        setWindowFlag(Qt::FramelessWindowHint);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(RedOf(kBehind), GreenOf(kBehind), BlueOf(kBehind)));
+        setPalette(p);
+        setAutoFillBackground(true);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+    int presses = 0;
+    QPoint lastPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        ++presses;
+        lastPress = event->globalPosition().toPoint();
+    }
+};
+
+// Runs xdotool to the end while the event loop goes on, so the application sees the pointer
+// events as they come.
+void Xdo(const QStringList& args) {
+    QProcess xdo;
+    xdo.start("xdotool", args);
+    ASSERT_TRUE(xdo.waitForStarted()) << "xdotool is missing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdo.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(xdo.exitCode(), 0) << xdo.readAllStandardError().toStdString();
+}
+
+QStringList At(QPoint p) {
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
+class ShapedFormDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        behind = std::make_unique<BehindWindow>();
+        behind->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(behind.get()));
+
+        // As the main window builds its skin: position, picture and the other settings first,
+        // Active last, all before the window is shown.
+        form = std::make_unique<QWidget>();
+        form->move(150, 120);
+        form->resize(600, 414);
+        skin = new TdxfShapedForm(form.get(), form.get());
+        skin->move(kSkinAt);
+        skin->SetTransparent(true);
+        skin->SetPicture(TPicture::FromBitmap(picture));
+        skin->SetCaptionColor(clBlack);
+        skin->SetAlwaysMove(true);
+        skin->SetActive(true);
+        QObject::connect(skin, &TImage::MouseDown, [this] { ++skinPresses; });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QPoint Origin() const { return screen::WindowOrigin(form->winId()); }
+    QPoint OnScreen(QPoint pictureAt) const { return Origin() + kSkinAt + pictureAt; }
+
+    // Differences between the screen and the expected sight around the window at `origin`.
+    std::string ScreenDifferences(QPoint origin) const {
+        const int margin = 4;
+        const QPoint corner = origin - QPoint(margin, margin);
+        const PixelImage shot = screen::Grab(corner.x(), corner.y(), 600 + 2 * margin, 414 + 2 * margin);
+        const TColor key = picture.At(0, 0);
+        std::ostringstream out;
+        int count = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const QPoint p = QPoint(x, y) + corner - origin - kSkinAt;
+                const bool skinPixel = picture.Contains(p.x(), p.y()) && picture.At(p.x(), p.y()) != key;
+                const TColor want = skinPixel ? picture.At(p.x(), p.y()) : kBehind;
+                if (shot.At(x, y) != want && count++ < 5)
+                    out << " picture (" << p.x() << "," << p.y() << ") shows " << std::hex << shot.At(x, y) << " not "
+                        << want << std::dec << ";";
+            }
+        return count ? std::to_string(count) + " pixels differ:" + out.str() : std::string();
+    }
+
+    ::testing::AssertionResult ScreenShowsTheOutlineAt(QPoint origin) const {
+        std::string differences;
+        // Painting and the server's exposures take a moment after a show or a move.
+        if (QTest::qWaitFor([&] { return (differences = ScreenDifferences(origin)).empty(); }, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << differences;
+    }
+
+    const PixelImage picture = SkinPicture();
+    std::unique_ptr<BehindWindow> behind;
+    std::unique_ptr<QWidget> form;
+    TdxfShapedForm* skin = nullptr;
+    int skinPresses = 0;
+};
+
+TEST_F(ShapedFormDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
+    EXPECT_TRUE(ScreenShowsTheOutlineAt(Origin()));
+}
+
+TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
+    const QPoint start = Origin();
+    const QPoint press = OnScreen({300, 100});
+    const QPoint delta(-70, 45);
+    Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"mousedown", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    // With a window manager the drag is its own; without one the control carries it out.
+    EXPECT_EQ(skin->MovingByHand(), !screen::WindowManagerRunning());
+    for (int step = 1; step <= 5; ++step)
+        Xdo(QStringList{"mousemove", "--sync"} + At(press + delta * step / 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Origin() == start + delta; }, 5000))
+        << "window at " << Origin().x() << "," << Origin().y();
+    Xdo({"mouseup", "1"});
+    Xdo(QStringList{"mousemove", "--sync"} + At(press + delta + QPoint(20, 20)));
+    QTest::qWait(0);
+    EXPECT_EQ(Origin(), start + delta) << "the window stays where the button came up";
+    EXPECT_FALSE(skin->MovingByHand());
+    EXPECT_TRUE(ScreenShowsTheOutlineAt(start + delta));
+}
+
+// Kept last: a window manager raises the window behind when it is clicked.
+TEST_F(ShapedFormDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBehind) {
+    const QPoint spots[] = {OnScreen(kHole), OnScreen({5, 5}), OnScreen({599, 200})};
+    for (const QPoint& spot : spots) {
+        const int before = behind->presses;
+        Xdo(QStringList{"mousemove", "--sync"} + At(spot) + QStringList{"click", "1"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == before + 1; }, 5000))
+            << "no press behind at " << spot.x() << "," << spot.y();
+        EXPECT_EQ(behind->lastPress, spot);
+    }
+    EXPECT_EQ(skinPresses, 0);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+// The shaped form on Qt's offscreen platform: outline, border style and the drag by the picture.
+// Without a window manager the control moves the window itself, which is what these tests drive.
+#include "ControlError.h"
+#include "QtPixels.h"
+#include "ShapedFormPixels.h"
+#include "TdxfShapedForm.h"
+#include "controls/shaped_form_pictures.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shaped_form_pictures::Picture;
+
+// White key, a black rim, red and blue inside; nothing reaches the last column.
+const std::vector<std::string> kRows = {
+    "........", ".##rr##.", ".#bbbb#.", ".##rr##.", "........",
+};
+
+TPicture Bitmap(const std::vector<std::string>& rows = kRows) {
+    return TPicture::FromBitmap(Picture(rows));
+}
+
+// The mask as rows of '#' (inside) and '.' (outside), readable in a failure.
+std::vector<std::string> MaskRows(const QRegion& mask, int width, int height) {
+    std::vector<std::string> rows(height, std::string(width, '.'));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (mask.contains(QPoint(x, y)))
+                rows[y][x] = '#';
+    return rows;
+}
+
+// The expected mask: the picture's non-key pixels, placed at `origin` of the form.
+std::vector<std::string> ExpectedRows(const std::vector<std::string>& picture, QPoint origin, int width, int height) {
+    std::vector<std::string> rows(height, std::string(width, '.'));
+    for (int y = 0; y < static_cast<int>(picture.size()); ++y)
+        for (int x = 0; x < static_cast<int>(picture[y].size()); ++x)
+            if (picture[y][x] != picture[0][0])
+                rows[origin.y() + y][origin.x() + x] = '#';
+    return rows;
+}
+
+void SendMouse(QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+class ShapedFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<QWidget>();
+        form->setGeometry(100, 100, 40, 30);
+        form->show();
+    }
+
+    TdxfShapedForm* MakeSkin(QPoint at = {0, 1}, const TPicture& picture = Bitmap()) {
+        auto* skin = new TdxfShapedForm(form.get(), form.get());
+        skin->move(at);
+        skin->SetPicture(picture);
+        skin->show(); // the form is already shown
+        return skin;
+    }
+
+    QPoint FormAt() const { return form->geometry().topLeft(); }
+    QRegion Mask() const { return form->mask(); }
+    bool Frameless() const { return FormBorderStyle(form.get()) == TFormBorderStyle::bsNone; }
+
+    // Presses at `at` of the control, moves the pointer by `delta` with the button held, releases,
+    // and returns how far the form went.
+    QPoint DragBy(TdxfShapedForm* skin, QPoint at, QPoint delta, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint before = FormAt();
+        const QPoint global = skin->mapToGlobal(at);
+        SendMouse(skin, QEvent::MouseButtonPress, at, global, button, button);
+        SendMouse(skin, QEvent::MouseMove, at + delta, global + delta, Qt::NoButton, button);
+        SendMouse(skin, QEvent::MouseButtonRelease, at + delta, global + delta, button, Qt::NoButton);
+        return FormAt() - before;
+    }
+
+    std::unique_ptr<QWidget> form;
+};
+
+TEST_F(ShapedFormTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
+    auto* skin = new TdxfShapedForm(form.get(), form.get());
+    EXPECT_EQ(skin->size(), QSize(105, 105));
+    EXPECT_TRUE(skin->AutoSize());
+    EXPECT_TRUE(skin->AlwaysMove());
+    EXPECT_FALSE(skin->Active());
+    EXPECT_EQ(skin->CaptionColor(), clBlack);
+    EXPECT_EQ(skin->OwnerForm(), form.get());
+    skin->SetPicture(Bitmap());
+    EXPECT_EQ(skin->size(), QSize(8, 5));
+}
+
+TEST_F(ShapedFormTest, ActiveCutsTheKeyColourOutOfTheBorderlessForm) {
+    MakeSkin({0, 1})->SetActive(true);
+    EXPECT_TRUE(Frameless());
+    EXPECT_TRUE(form->isVisible()) << "a shown form stays shown when it loses its frame";
+    EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {0, 1}, 40, 30));
+}
+
+TEST_F(ShapedFormTest, OriginAddsEveryParentUpToTheForm) {
+    auto* panel = new QWidget(form.get());
+    panel->setGeometry(10, 20, 25, 10);
+    auto* skin = new TdxfShapedForm(form.get(), panel);
+    skin->move(5, 5);
+    skin->SetPicture(Bitmap());
+    skin->SetActive(true);
+    EXPECT_EQ(Mask().boundingRect(), QRect(15 + 1, 25 + 1, 6, 3));
+    EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {15, 25}, 40, 30));
+}
+
+TEST_F(ShapedFormTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    skin->SetPicture(Bitmap({"rrr", "rrr"}));
+    skin->SetActive(true);
+    EXPECT_TRUE(Mask().isEmpty());
+    EXPECT_TRUE(Frameless());
+}
+
+TEST_F(ShapedFormTest, EmptyPictureOnlyRecordsTheBorderStyle) {
+    auto* skin = new TdxfShapedForm(form.get(), form.get());
+    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
+    skin->SetActive(true); // records bsNone, changes nothing
+    EXPECT_TRUE(Mask().isEmpty());
+    SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+    skin->SetActive(true);
+    EXPECT_FALSE(Frameless()) << "an empty picture leaves the frame alone";
+    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
+    skin->SetActive(false);
+    EXPECT_FALSE(Frameless()) << "gives back the style recorded by the last assignment";
+}
+
+TEST_F(ShapedFormTest, NewPictureKeepsTheOldOutlineUntilActiveIsSetAgain) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    const std::vector<std::string> other = {"....", ".##.", "...."};
+    skin->SetPicture(Bitmap(other));
+    skin->move(2, 2);
+    EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {0, 1}, 40, 30));
+    skin->SetActive(true);
+    EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(other, {2, 2}, 40, 30));
+}
+
+TEST_F(ShapedFormTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    skin->SetActive(false);
+    EXPECT_TRUE(Mask().isEmpty());
+    EXPECT_FALSE(Frameless());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ShapedFormTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderless) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    skin->SetActive(true);
+    skin->SetActive(false);
+    EXPECT_TRUE(Frameless());
+    EXPECT_TRUE(Mask().isEmpty());
+}
+
+TEST_F(ShapedFormTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstruction) {
+    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
+    auto* skin = MakeSkin();
+    SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+    skin->SetActive(false);
+    EXPECT_TRUE(Frameless());
+}
+
+TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
+    const QImage decoded = QImageFromPixelImage(Picture(kRows));
+    for (const TPicture& picture : {TPicture::FromJpeg(decoded), TPicture::FromIcon(decoded)}) {
+        SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+        form->clearMask();
+        auto* skin = MakeSkin({0, 1}, picture);
+        try {
+            skin->SetActive(true);
+            ADD_FAILURE() << "no failure";
+        } catch (const ControlError& e) {
+            EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
+        }
+        EXPECT_TRUE(skin->Active());
+        EXPECT_TRUE(Frameless());
+        EXPECT_TRUE(Mask().isEmpty());
+
+        // Every press while Active fails the same way, after MouseDown.
+        int mouseDowns = 0;
+        QObject::connect(skin, &TImage::MouseDown, [&] { ++mouseDowns; });
+        EXPECT_THROW(SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                               Qt::LeftButton),
+                     ControlError);
+        EXPECT_EQ(mouseDowns, 1);
+        SendMouse(skin, QEvent::MouseButtonRelease, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                  Qt::NoButton);
+        delete skin;
+    }
+}
+
+TEST(ShapedFormOwner, OwnerThatIsNotAFormIsRefused) {
+    QWidget form;
+    auto* child = new QWidget(&form);
+    QObject plain;
+    for (QObject* owner : {static_cast<QObject*>(child), &plain, static_cast<QObject*>(nullptr)}) {
+        try {
+            TdxfShapedForm skin(owner, &form);
+            ADD_FAILURE() << "accepted " << (owner ? owner->metaObject()->className() : "no owner");
+        } catch (const ControlError& e) {
+            EXPECT_STREQ(e.what(), "Invalid class typecast");
+        }
+    }
+    EXPECT_EQ(form.findChildren<TdxfShapedForm*>().size(), 0);
+}
+
+TEST(ShapedFormOwner, AnyKindOfFormIsAcceptedAndParentsTheControlWhenNoParentIsGiven) {
+    QMainWindow window;
+    auto* skin = new TdxfShapedForm(&window, nullptr);
+    EXPECT_EQ(skin->parentWidget(), &window);
+    EXPECT_EQ(skin->OwnerForm(), &window);
+}
+
+struct PressCase {
+    const char* name;
+    bool active;
+    bool alwaysMove;
+    TColor captionColor;
+    QPoint at; // in kRows: (1,1) black, (3,1) red, (2,2) blue
+    bool moves;
+};
+
+std::ostream& operator<<(std::ostream& os, const PressCase& c) {
+    return os << c.name;
+}
+
+class ShapedFormPressTest : public ShapedFormTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(ShapedFormPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
+    const PressCase& c = GetParam();
+    auto* skin = MakeSkin();
+    skin->SetActive(c.active);
+    skin->SetAlwaysMove(c.alwaysMove);
+    skin->SetCaptionColor(c.captionColor);
+    EXPECT_EQ(DragBy(skin, c.at, {30, 40}), c.moves ? QPoint(30, 40) : QPoint(0, 0));
+    EXPECT_FALSE(skin->MovingByHand()) << "the release ends the drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapedFormPressTest,
+    ::testing::Values(PressCase{"AlwaysMoveAnywhere", true, true, clBlack, {2, 2}, true},
+                      PressCase{"AlwaysMoveEvenOnTheKeyColour", true, true, clBlack, {0, 0}, true},
+                      PressCase{"CaptionColourMatches", true, false, clRed, {3, 1}, true},
+                      PressCase{"CaptionColourDiffers", true, false, clRed, {2, 2}, false},
+                      PressCase{"CaptionColourMustMatchExactly", true, false, RgbColor(255, 0, 1), {3, 1}, false},
+                      PressCase{"SystemColourNeverMatches", true, false, clWindowText, {1, 1}, false},
+                      PressCase{"InactiveWithAlwaysMove", false, true, clBlack, {2, 2}, false},
+                      PressCase{"InactiveWithMatchingCaptionColour", false, false, clBlack, {1, 1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShapedFormTest, OtherButtonsDoNotDrag) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    EXPECT_EQ(DragBy(skin, {2, 2}, {30, 40}, Qt::RightButton), QPoint(0, 0));
+}
+
+TEST_F(ShapedFormTest, MouseDownComesBeforeTheDragStarts) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    std::vector<std::string> seen;
+    QObject::connect(skin, &TImage::MouseDown, [&](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        seen.push_back("down " + std::to_string(button) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                       (skin->MovingByHand() ? " while moving" : ""));
+    });
+    SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<std::string>{"down 1 at 2,2"});
+    EXPECT_TRUE(skin->MovingByHand());
+}
+
+TEST_F(ShapedFormTest, SecondPressOfADoubleClickDoesNotDrag) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    int mouseDowns = 0;
+    int doubleClicks = 0;
+    QObject::connect(skin, &TImage::MouseDown, [&] { ++mouseDowns; });
+    QObject::connect(skin, &TImage::DblClick, [&] { ++doubleClicks; });
+    const QPoint at(2, 2);
+    const QPoint global = skin->mapToGlobal(at);
+    SendMouse(skin, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(skin, QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton);
+    const QPoint before = FormAt();
+    SendMouse(skin, QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(skin, QEvent::MouseMove, at + QPoint(30, 40), global + QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(FormAt(), before);
+    EXPECT_EQ(mouseDowns, 2);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_FALSE(skin->MovingByHand());
+}
+
+// The same drag as the window system delivers it: through the form's window to the control under
+// the pointer, which keeps the mouse while the button is held.
+TEST_F(ShapedFormTest, DragThroughTheFormWindow) {
+    form->resize(100, 80);
+    auto* skin = MakeSkin({0, 1});
+    skin->SetActive(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QWindow* window = form->windowHandle();
+    const QPoint before = FormAt();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(window, QPoint(3 + 30, 3 + 40));
+    EXPECT_EQ(FormAt(), before + QPoint(30, 40));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(skin->MovingByHand());
+}
+
+} // namespace
