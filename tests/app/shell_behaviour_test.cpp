@@ -1,0 +1,153 @@
+// The window's shell: tray icon and menu, hiding, closing with its question, Enter as Tab, the
+// pictures of pressed buttons. Message boxes are answered by the test.
+#include "TQuorSoftLabel.h"
+#include "WindowRig.h"
+#include "Windows1252.h"
+#include "dxfPictureButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Shell : public ::testing::Test {
+protected:
+    WindowRig rig;
+    TFrm_Suporte& w = *rig.window;
+
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    void EmitTray(QSystemTrayIcon::ActivationReason reason) { emit w.TrayIcon()->activated(reason); }
+    // Sends a key with its text, as a keyboard would; works for any character.
+    static void Key(QWidget* target, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+};
+
+TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
+    EXPECT_TRUE(w.EdEmpresa->text().isEmpty());
+    EXPECT_TRUE(w.EdSolicitante->text().isEmpty());
+    EXPECT_TRUE(w.MOcorrencia->toPlainText().isEmpty());
+    EXPECT_TRUE(w.StatusText().empty());
+    for (TdxfPictureButton* button : {w.BConectar, w.BOcultar, w.BFechar}) {
+        EXPECT_EQ(button->Glyph().size(), QSize(77, 41)) << button->objectName().toStdString();
+        EXPECT_EQ(button->size(), QSize(79, 43)) << button->objectName().toStdString();
+    }
+    std::vector<std::pair<QString, int>> menu;
+    for (QAction* item : w.PopupMenu1->actions())
+        menu.emplace_back(item->isSeparator() ? "-" : item->text(), item->data().toInt());
+    const std::vector<std::pair<QString, int>> expected = {
+        {"Ocultar", 2}, {"-", -1}, {"Conectar", 0}, {"-", -1}, {"Fechar", 4}};
+    EXPECT_EQ(menu, expected);
+    EXPECT_EQ(w.windowTitle(), "Zizevid Dadava - Velta Zadadozi");
+    EXPECT_EQ(w.TrayIcon()->toolTip(), "Velta Zizevid Dadava");
+}
+
+TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
+    EmitTray(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+    EXPECT_EQ(w.Ocultar1->data().toInt(), 3);
+    EXPECT_EQ(rig.shell.terminations, 0); // hiding never ends the program
+
+    w.Ocultar1->trigger(); // the menu item toggles as well
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
+    EXPECT_EQ(w.Ocultar1->data().toInt(), 2);
+
+    QTest::mouseClick(w.LOcultar, Qt::LeftButton); // and so does the caption under the button
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Shell, TrayRightPressOpensTheMenuAlsoWhileHidden) {
+    w.hide();
+    EmitTray(QSystemTrayIcon::Context);
+    EXPECT_TRUE(w.PopupMenu1->isVisible());
+    w.PopupMenu1->hide();
+    EmitTray(QSystemTrayIcon::DoubleClick); // any other message does nothing
+    EXPECT_FALSE(w.PopupMenu1->isVisible());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Shell, ClosingWithoutAServerEndsAtOnceWithoutAsking) {
+    w.BFecharClick();
+    EXPECT_TRUE(rig.shell.asked.empty());
+    EXPECT_EQ(rig.shell.terminations, 1);
+}
+
+TEST_F(Shell, ClosingWithARunningServerAsksAndCancelKeepsTheWindow) {
+    rig.ServerRuns(true);
+    rig.shell.answers = {false};
+    QTest::mouseClick(w.LFechar, Qt::LeftButton);
+    ASSERT_EQ(rig.shell.asked.size(), 1u);
+    EXPECT_EQ(rig.shell.asked[0], Windows1252FromUtf8("Confirmação | Deseja Finalizar a conexão?"));
+    EXPECT_EQ(rig.shell.terminations, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Shell, OkOnCloseRunsTheClickActionThenEnds) {
+    // Connected first, so OK disconnects: the server stops and the ticket is closed.
+    w.EdEmpresa->setText("Radio X");
+    w.EdSolicitante->setText("Ana");
+    w.MOcorrencia->setPlainText("PC lento");
+    w.BConectarClick();
+    rig.ServerRuns(true);
+    rig.launcher.starts.clear();
+    w.Fechar1->trigger();
+    EXPECT_EQ(rig.shell.asked.size(), 1u);
+    ASSERT_EQ(rig.launcher.starts.size(), 1u);
+    EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
+    EXPECT_EQ(w.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(rig.shell.terminations, 1);
+}
+
+TEST_F(Shell, OkOnCloseWithAnIdleWindowRunsTheConnectPath) {
+    rig.ServerRuns(true); // a server left by an earlier instance
+    w.BFecharClick();
+    EXPECT_EQ(rig.shell.shown,
+              std::vector<std::string>{Windows1252FromUtf8("É necessário preencher todos os campos!")});
+    EXPECT_EQ(rig.shell.terminations, 1);
+}
+
+TEST_F(Shell, EnterMovesThroughTheFieldsAndNeverAddsALine) {
+    w.activateWindow();
+    w.EdEmpresa->setFocus();
+    Key(w.EdEmpresa, Qt::Key_A, "A");
+    Key(w.EdEmpresa, Qt::Key_Return, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), w.EdSolicitante);
+    Key(w.EdSolicitante, Qt::Key_Atilde, QString::fromUtf8("ã"));
+    Key(w.EdSolicitante, Qt::Key_Enter, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), w.MOcorrencia);
+    Key(w.MOcorrencia, Qt::Key_X, "x");
+    Key(w.MOcorrencia, Qt::Key_Return, "\r");
+    EXPECT_EQ(w.EdEmpresa->text(), "A");
+    EXPECT_EQ(w.EdSolicitante->text(), QString::fromUtf8("ã"));
+    EXPECT_EQ(w.MOcorrencia->toPlainText(), "x");
+    EXPECT_NE(QApplication::focusWidget(), w.MOcorrencia);
+}
+
+TEST_F(Shell, PressedButtonsShowThePressedPicture) {
+    const QPoint oval(38, 20);
+    QTest::mousePress(w.BOcultar, Qt::LeftButton, {}, oval);
+    EXPECT_EQ(w.BOcultar->size(), QSize(82, 47));
+    EXPECT_EQ(w.BOcultar->pos(), QPoint(268, 303));
+    QTest::mouseRelease(w.BOcultar, Qt::LeftButton, {}, oval);
+    EXPECT_EQ(w.BOcultar->size(), QSize(79, 43));
+
+    // A click on "Conectar" that stops early leaves the pressed picture until the next change.
+    QTest::mouseClick(w.BConectar, Qt::LeftButton, {}, oval);
+    EXPECT_EQ(rig.shell.shown.size(), 1u);
+    EXPECT_EQ(w.BConectar->Glyph().size(), QSize(80, 45));
+}
+
+} // namespace
