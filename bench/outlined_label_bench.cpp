@@ -57,6 +57,7 @@ void BM_RepaintConnectLabel(benchmark::State& state) {
 BENCHMARK(BM_RepaintConnectLabel)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 // The pixel work of one paint without Qt: stamping the copies and the keyed copy to the surface.
+// 255, the widest outline, is 260 100 copies of the caption.
 void BM_ComposeAndKeyConnectLabel(benchmark::State& state) {
     EnsureApplication();
     const auto mask = RenderCaptionMask(QStringLiteral("Desconectar"), LabelFont(), {102, 19},
@@ -70,7 +71,7 @@ void BM_ComposeAndKeyConnectLabel(benchmark::State& state) {
         benchmark::DoNotOptimize(surface.pixels.data());
     }
 }
-BENCHMARK(BM_ComposeAndKeyConnectLabel)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeAndKeyConnectLabel)->Arg(1)->Arg(9)->Arg(255)->Unit(benchmark::kMicrosecond);
 
 // Rendering the caption into its glyph mask, once per paint.
 void BM_RenderCaptionMask(benchmark::State& state) {

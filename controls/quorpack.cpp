@@ -43,12 +43,14 @@ void StretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, const P
     if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0)
         return;
     const Span area = OnImage(dstX, dstY, dstW, dstH, dst);
+    // Equal sizes, the label's only case, map one to one without a division per pixel.
+    const bool unscaled = dstW == srcW && dstH == srcH;
     for (std::int64_t y = area.top; y < area.bottom; ++y) {
-        const std::int64_t sy = srcY + (y - dstY) * srcH / dstH;
+        const std::int64_t sy = srcY + (unscaled ? y - dstY : (y - dstY) * srcH / dstH);
         if (sy < 0 || sy >= src.height)
             continue;
         for (std::int64_t x = area.left; x < area.right; ++x) {
-            const std::int64_t sx = srcX + (x - dstX) * srcW / dstW;
+            const std::int64_t sx = srcX + (unscaled ? x - dstX : (x - dstX) * srcW / dstW);
             if (sx < 0 || sx >= src.width)
                 continue;
             TColor& d = dst.At(static_cast<int>(x), static_cast<int>(y));
