@@ -1,0 +1,94 @@
+#include "ClientMain.h"
+
+#include "FixedValues.h"
+#include "MainWindowLayout.h"
+#include "ProcessLauncher.h"
+#include "ProgramFolder.h"
+#include "QtApplicationShell.h"
+#include "QtBrowser.h"
+#include "QtTimer.h"
+#include "Sockets.h"
+#include "TFrm_Suporte.h"
+#include "TopLevelWindows.h"
+#include "Windows1252.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <string>
+
+namespace {
+
+// Quits once the watched window has been painted.
+class FirstPaintWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int RunClient(int argc, char** argv, const ClientRunOptions& options) {
+    // The program takes nothing on its command line; Qt would read -display, -title and the like
+    // from it, so it only sees the program's own name.
+    (void)argc;
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    // A hidden window or a message box closed while hidden must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::string caption(layout::kWindow.caption);
+    auto windows = MakeTopLevelWindows();
+    std::string title;
+    if (windows->Exists(caption)) {
+        // The earlier instance ends through its close handler; its VNC server keeps running.
+        windows->RequestClose(caption);
+        title = caption;
+    } else {
+        title = caption + Windows1252FromUtf8(" & Rádios aqui");
+    }
+
+    auto launcher = MakeProcessLauncher();
+    auto sockets = MakeSockets();
+    QtApplicationShell shell(title);
+
+    WindowServices services;
+    services.programFolder = ProgramFolder();
+    services.serviceBaseUrl = fixed::kServiceBaseUrl;
+    services.fallbackViewerAddress = std::string(fixed::kListenerHost) + ":" + std::to_string(fixed::kListenerPort);
+    services.probeHost = fixed::kProbeHost;
+    services.probePort = fixed::kProbePort;
+    services.launcher = launcher.get();
+    services.windows = windows.get();
+    services.sockets = sockets.get();
+    services.shell = &shell;
+    services.makeTimer = [](int intervalMs, bool enabled) {
+        return std::make_unique<QtTimer>(intervalMs, enabled);
+    };
+    services.makeBrowser = [] {
+        return std::make_unique<QtBrowser>();
+    };
+
+    int result = 0;
+    {
+        TFrm_Suporte window(std::move(services));
+        shell.SetParentWindow(&window);
+        FirstPaintWatcher firstPaint;
+        if (options.exitAfterFirstPaint)
+            window.installEventFilter(&firstPaint);
+        window.show();
+        result = QApplication::exec();
+        window.hide();
+        // A ticket closed just before the end must still reach the service.
+        window.FinishPendingRequests();
+    }
+    return result;
+}

@@ -1,0 +1,6 @@
+// The client exactly as it starts, ending once its window has been painted: what start-up costs.
+#include "ClientMain.h"
+
+int main(int argc, char** argv) {
+    return RunClient(argc, argv, {.exitAfterFirstPaint = true});
+}
