@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -114,10 +115,18 @@ protected:
         return count ? std::to_string(count) + " pixels differ:" + out.str() : std::string();
     }
 
-    ::testing::AssertionResult ScreenShowsTheOutlineAt(QPoint origin) const {
+    // Pixels of the form's rectangle that show the window behind (or lie off the screen).
+    int BehindPixelsIn(QPoint origin) const {
+        const PixelImage shot = screen::Grab(origin.x(), origin.y(), 600, 414);
+        return static_cast<int>(std::count_if(shot.pixels.begin(), shot.pixels.end(),
+                                              [](TColor c) { return c == kBehind || c == clNone; }));
+    }
+
+    // Painting, the server's exposures and a window manager's reparenting take a moment after a
+    // show or a move, so the window's place is read anew each time.
+    ::testing::AssertionResult ScreenShowsTheOutline() const {
         std::string differences;
-        // Painting and the server's exposures take a moment after a show or a move.
-        if (QTest::qWaitFor([&] { return (differences = ScreenDifferences(origin)).empty(); }, 5000))
+        if (QTest::qWaitFor([&] { return (differences = ScreenDifferences(Origin())).empty(); }, 5000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << differences;
     }
@@ -130,10 +139,11 @@ protected:
 };
 
 TEST_F(ShapedFormDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
-    EXPECT_TRUE(ScreenShowsTheOutlineAt(Origin()));
+    EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
 TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
+    ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
     const QPoint delta(-70, 45);
@@ -150,7 +160,20 @@ TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
     QTest::qWait(0);
     EXPECT_EQ(Origin(), start + delta) << "the window stays where the button came up";
     EXPECT_FALSE(skin->MovingByHand());
-    EXPECT_TRUE(ScreenShowsTheOutlineAt(start + delta));
+    EXPECT_TRUE(ScreenShowsTheOutline());
+}
+
+TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
+    // Leaving and taking the frame re-creates the native window; the form stays on screen.
+    skin->SetActive(false);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BehindPixelsIn(Origin()) == 0; }, 5000))
+        << BehindPixelsIn(Origin()) << " pixels of the window behind show inside the form";
+    skin->SetActive(true);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
 // Kept last: a window manager raises the window behind when it is clicked.

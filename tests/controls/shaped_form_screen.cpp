@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace shaped_form_screen {
@@ -31,16 +32,22 @@ int Shift(unsigned long mask) {
 PixelImage Grab(int x, int y, int width, int height) {
     Display* display = Connection();
     XSync(display, False);
-    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    // Only what lies on the screen can be read; the rest stays clNone, which no pixel equals.
+    PixelImage out(width, height, clNone);
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + width, DisplayWidth(display, DefaultScreen(display)));
+    const int bottom = std::min(y + height, DisplayHeight(display, DefaultScreen(display)));
+    if (right <= left || bottom <= top)
+        return out;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(right - left),
+                              static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
     if (!image)
         throw std::runtime_error("XGetImage failed");
     const int rs = Shift(image->red_mask), gs = Shift(image->green_mask), bs = Shift(image->blue_mask);
-    PixelImage out(width, height);
-    for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) {
-            const unsigned long p = XGetPixel(image, col, row);
-            out.At(col, row) =
+    for (int row = top; row < bottom; ++row)
+        for (int col = left; col < right; ++col) {
+            const unsigned long p = XGetPixel(image, col - left, row - top);
+            out.At(col - x, row - y) =
                 RgbColor(static_cast<int>((p & image->red_mask) >> rs), static_cast<int>((p & image->green_mask) >> gs),
                          static_cast<int>((p & image->blue_mask) >> bs));
         }
