@@ -31,12 +31,18 @@ QWidget* FormOf(QObject* owner) {
     return form;
 }
 
+// The owner is checked before the base is built, so a refused owner leaves nothing behind in the
+// parent. A missing owner is refused too: there would be no form to shape or to take a border
+// style from.
+QWidget* ParentFor(QObject* owner, QWidget* parent) {
+    QWidget* form = FormOf(owner);
+    return parent ? parent : form;
+}
+
 } // namespace
 
-// The owner is checked before anything is built, so a refused owner leaves nothing behind. A
-// missing owner is refused too: there would be no form to shape or to record a border style of.
 TdxfShapedForm::TdxfShapedForm(QObject* owner, QWidget* parent)
-    : TImage(parent ? parent : FormOf(owner)), ownerForm_(FormOf(owner)) {
+    : TImage(ParentFor(owner, parent)), ownerForm_(FormOf(owner)) {
     savedBorderStyle_ = FormBorderStyle(ownerForm_);
     alwaysMove_ = true;
     resize(105, 105);
