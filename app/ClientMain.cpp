@@ -10,13 +10,34 @@
 #include "Sockets.h"
 #include "TFrm_Suporte.h"
 #include "TopLevelWindows.h"
+#include "WidgetText.h"
 #include "Windows1252.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <string>
 
 namespace {
+
+// A failure that escapes an event handler is shown in the application's default error box, with
+// the failure's own text, and the program goes on.
+class SupportApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    void SetTitle(const std::string& title) { title_ = QStringFromWindows1252(title); }
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& failure) {
+            QMessageBox::critical(activeWindow(), title_, QString::fromLocal8Bit(failure.what()));
+        }
+        return false;
+    }
+
+private:
+    QString title_;
+};
 
 // Quits once the watched window has been painted.
 class FirstPaintWatcher final : public QObject {
@@ -41,7 +62,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     (void)argc;
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    SupportApplication app(qtArgc, qtArgv);
     // A hidden window or a message box closed while hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -58,6 +79,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
 
     auto launcher = MakeProcessLauncher();
     auto sockets = MakeSockets();
+    app.SetTitle(title);
     QtApplicationShell shell(title);
 
     WindowServices services;
