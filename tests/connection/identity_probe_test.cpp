@@ -1,0 +1,90 @@
+// The machine's identity and the Internet probe over the system's real sockets, on loopback.
+#include "InternetProbe.h"
+#include "MachineIdentity.h"
+#include "Sockets.h"
+#include "Windows1252.h"
+#include "fakes/FakeSockets.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A TCP listener on 127.0.0.1; closing it leaves a port that refuses connections.
+class Listener {
+public:
+    Listener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 4);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~Listener() { Close(); }
+    int Port() const { return port_; }
+    void Close() {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(InternetProbe, OpensAndClosesARealConnection) {
+    auto sockets = MakeSockets();
+    Listener listener;
+    InternetProbe probe(*sockets, "127.0.0.1", listener.Port());
+    EXPECT_FALSE(probe.Connected());
+    ASSERT_TRUE(probe.Connect());
+    EXPECT_TRUE(probe.Connected());
+    probe.Disconnect();
+    EXPECT_FALSE(probe.Connected());
+}
+
+TEST(InternetProbe, ARefusedPortOrAnUnknownHostIsAFailure) {
+    auto sockets = MakeSockets();
+    Listener listener;
+    const int port = listener.Port();
+    listener.Close();
+    InternetProbe refused(*sockets, "127.0.0.1", port);
+    EXPECT_FALSE(refused.Connect());
+    EXPECT_FALSE(refused.Connected());
+    InternetProbe unknown(*sockets, "host.invalid", 80);
+    EXPECT_FALSE(unknown.Connect());
+}
+
+TEST(MachineIdentity, NamesThisComputerByItsOwnAddress) {
+    auto sockets = MakeSockets();
+    MachineIdentity identity(*sockets);
+    const std::string ip = identity.GetLocalIP();
+    unsigned char bytes[4];
+    EXPECT_TRUE(ParseIpv4(ip, bytes)) << ip;
+    EXPECT_FALSE(identity.GetMachineName().empty());
+}
+
+TEST(MachineIdentity, AFailingReverseLookupGivesTheInvalidHostText) {
+    FakeSockets sockets;
+    sockets.names.clear();
+    MachineIdentity identity(sockets);
+    EXPECT_EQ(identity.GetLocalIP(), "192.168.0.10");
+    EXPECT_EQ(identity.GetMachineName(), Windows1252FromUtf8("Host inválido ou não encontrado"));
+}
+
+TEST(MachineIdentity, AFailingForwardLookupFails) {
+    FakeSockets sockets;
+    sockets.hosts.clear();
+    MachineIdentity identity(sockets);
+    EXPECT_ANY_THROW(identity.GetMachineName());
+}
+
+} // namespace
