@@ -2,6 +2,7 @@
 // colours that the shaped window and the picture buttons build their outlines from, the logo's
 // JPEG form, the icon's directory, and the menu pictures' 1-bit masks.
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -398,6 +399,26 @@ TEST(ApplicationIcon, HoldsFiveSizesOf32BitsWithAlpha) {
         EXPECT_EQ(d.at(offset + 40 + 3), 0) << "the corner is transparent";
         EXPECT_GT(transparent, n * n / 5);
         EXPECT_GT(opaque, n * n / 10);
+    }
+}
+
+// The window and tray icon are loaded through Qt's ICO reader: it must see every size.
+TEST(ApplicationIcon, QtReadsEverySize) {
+    QImageReader reader(QString::fromStdString(kArtwork + "suporte.ico"));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    ASSERT_EQ(reader.imageCount(), 5);
+    for (int n : {64, 48, 32, 24, 16}) {
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << n << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), QSize(n, n));
+        EXPECT_TRUE(image.hasAlphaChannel()) << n;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << n;
+        int opaque = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        EXPECT_GT(opaque, n * n / 10) << n;
+        reader.jumpToNextImage();
     }
 }
 
