@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
 #include <dirent.h>
 
 struct ProcessStatus {
     pid_t pid = 0;
+    std::string name; // the kernel's command name, at most 15 bytes
     char state = '?';
     pid_t parent = 0;
     pid_t session = 0;
@@ -34,27 +36,38 @@ inline std::optional<ProcessStatus> ReadProcessStatus(pid_t pid) {
     std::istringstream fields(line.substr(close + 1));
     ProcessStatus status;
     status.pid = pid;
+    const auto open = line.find('(');
+    status.name = line.substr(open + 1, close - open - 1);
     pid_t group = 0;
     fields >> status.state >> status.parent >> group >> status.session;
     return status;
 }
 
-inline std::vector<ProcessStatus> ChildrenOf(pid_t parent) {
-    std::vector<ProcessStatus> children;
+inline std::vector<ProcessStatus> AllProcesses() {
+    std::vector<ProcessStatus> processes;
     DIR* proc = opendir("/proc");
     if (proc == nullptr) {
-        return children;
+        return processes;
     }
     while (const dirent* entry = readdir(proc)) {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
         if (pid <= 0) {
             continue;
         }
-        const auto status = ReadProcessStatus(pid);
-        if (status && status->parent == parent) {
-            children.push_back(*status);
+        if (const auto status = ReadProcessStatus(pid)) {
+            processes.push_back(*status);
         }
     }
     closedir(proc);
+    return processes;
+}
+
+inline std::vector<ProcessStatus> ChildrenOf(pid_t parent) {
+    std::vector<ProcessStatus> children;
+    for (const ProcessStatus& process : AllProcesses()) {
+        if (process.parent == parent) {
+            children.push_back(process);
+        }
+    }
     return children;
 }
