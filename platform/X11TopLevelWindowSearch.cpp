@@ -29,12 +29,9 @@ public:
     std::vector<Window> Run() {
         for (int screen = 0; screen < ScreenCount(display_); ++screen) {
             for (Window child : Children(RootWindow(display_, screen))) {
-                if (HasProperty(child, xembedInfo_)) {
-                    continue;
-                }
                 Consider(child);
                 if (!HasProperty(child, wmState_)) {
-                    CollectClients(child, 1);
+                    CollectClients(child, HasProperty(child, wmClass_), 1);
                 }
             }
         }
@@ -42,14 +39,18 @@ public:
     }
 
 private:
-    void CollectClients(Window parent, int depth) {
+    // Below a root child without WM_STATE sit the clients of a window manager's frame, or the
+    // windows of an application that embeds others, such as a tray with its icons. A frame
+    // belongs to no application and carries no WM_CLASS; inside an application's window, a
+    // window with _XEMBED_INFO is an embedded plug (a tray icon), never a top-level window.
+    void CollectClients(Window parent, bool insideApplication, int depth) {
         for (Window child : Children(parent)) {
             if (HasProperty(child, wmState_)) {
-                if (!HasProperty(child, xembedInfo_)) {
+                if (!(insideApplication && HasProperty(child, xembedInfo_))) {
                     Consider(child);
                 }
             } else if (depth < kMaxFrameDepth) {
-                CollectClients(child, depth + 1);
+                CollectClients(child, insideApplication || HasProperty(child, wmClass_), depth + 1);
             }
         }
     }
@@ -137,6 +138,7 @@ private:
     Atom utf8String_;
     Atom compoundText_;
     Atom xembedInfo_;
+    Atom wmClass_ = XA_WM_CLASS;
     std::vector<Window> found_;
 };
 

@@ -28,7 +28,9 @@ private:
 // Every top-level window, mapped or not, whose title is exactly utf8Title: the root's children
 // themselves, and the client windows (those with WM_STATE) that a window manager keeps inside its
 // frames. A title is _NET_WM_NAME (UTF-8) or WM_NAME (UTF-8, or Latin-1 in STRING and
-// COMPOUND_TEXT, compared with the Latin-1 form of utf8Title when it has one). Windows that carry
-// _XEMBED_INFO are tray icons embedded elsewhere, never top-level windows, and are left out.
+// COMPOUND_TEXT, compared with the Latin-1 form of utf8Title when it has one).
+// Tray icons embedded in a tray are not top-level windows and are never found. They cannot be
+// told by _XEMBED_INFO alone: Qt puts that property on every top-level window it creates, so
+// what counts is where the window sits (see CollectClients).
 // Call with an X11ErrorTrap alive.
 std::vector<Window> FindTopLevelWindows(Display* display, const std::string& utf8Title);

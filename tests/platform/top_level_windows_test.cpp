@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+// Qt before Xlib: Xlib's macros would break Qt's headers.
+#include <QCoreApplication>
+#include <QWidget>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,10 +55,24 @@ protected:
                         reinterpret_cast<const unsigned char*>(normalState), 2);
     }
 
-    void MarkAsTrayIcon(Window window) {
+    void MarkAsEmbeddable(Window window) {
         const long info[2] = {0, 1};
         XChangeProperty(display_, window, Intern("_XEMBED_INFO"), Intern("_XEMBED_INFO"), 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(info), 2);
+    }
+
+    bool HasProperty(Window window, const char* name) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display_, window, Intern(name), 0, 0, False, AnyPropertyType, &type, &format, &count,
+                           &remaining, &data);
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return type != 0;
     }
 
     // Makes what we asked for visible to every other connection before the test looks.
@@ -205,17 +223,19 @@ TEST_F(TopLevelWindowsTest, FindsClientWindowsInsideFramesButNotPlainChildWindow
     EXPECT_FALSE(windows->Exists("Parte"));
 }
 
-TEST_F(TopLevelWindowsTest, TrayIconWithTheSameTitleIsNeverFound) {
+TEST_F(TopLevelWindowsTest, IconEmbeddedInATrayIsNeverFound) {
     const std::string title = "WinVNC Tray Icon";
-    const Window trayIcon = CreateWindow();
-    MarkAsTrayIcon(trayIcon);
-    SetProperty(trayIcon, "WM_NAME", XA_STRING, title);
-    // Embedded in a tray, an icon may even look like a managed client.
+    // A tray as trayer builds it: an application window holding a panel that holds the icons.
     const Window tray = CreateWindow();
-    const Window embeddedIcon = CreateWindow(tray);
-    MarkAsTrayIcon(embeddedIcon);
-    MarkAsClient(embeddedIcon);
-    SetProperty(embeddedIcon, "_NET_WM_NAME", Intern("UTF8_STRING"), title);
+    XClassHint trayClass{const_cast<char*>("trayer"), const_cast<char*>("Trayer")};
+    XSetClassHint(display_, tray, &trayClass);
+    const Window panel = CreateWindow(tray);
+    const Window icon = CreateWindow(panel);
+    MarkAsEmbeddable(icon);
+    // Even an icon that once was a managed client and kept its WM_STATE.
+    MarkAsClient(icon);
+    SetProperty(icon, "WM_NAME", XA_STRING, title);
+    SetProperty(icon, "_NET_WM_NAME", Intern("UTF8_STRING"), title);
     Sync();
     const auto windows = MakeTopLevelWindows();
 
@@ -227,6 +247,50 @@ TEST_F(TopLevelWindowsTest, TrayIconWithTheSameTitleIsNeverFound) {
     Sync();
     EXPECT_TRUE(windows->RequestClose(title));
     EXPECT_EQ(NextDeleteRequest(), server);
+}
+
+// Qt puts _XEMBED_INFO on every top-level window it creates; the client's own main window, the
+// mark of the single-instance hand-over, is one of them.
+TEST_F(TopLevelWindowsTest, FindsQtWindowsShownOrNotThoughTheyCarryXEmbedInfo) {
+    const std::string title = "Janela Qt & R\xC3\xA1"
+                              "dios";
+    const auto windows = MakeTopLevelWindows();
+    {
+        QWidget shown;
+        shown.setWindowTitle(QString::fromStdString(title));
+        shown.show();
+        QWidget hidden;
+        hidden.setWindowTitle(QString::fromStdString(title + " (oculta)"));
+        hidden.winId();
+
+        EXPECT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return windows->Exists(title);
+        }));
+        EXPECT_TRUE(windows->Exists(title + " (oculta)"));
+        EXPECT_TRUE(HasProperty(static_cast<Window>(shown.winId()), "_XEMBED_INFO"));
+        EXPECT_TRUE(HasProperty(static_cast<Window>(hidden.winId()), "_XEMBED_INFO"));
+    }
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !windows->Exists(title);
+    }));
+}
+
+TEST_F(TopLevelWindowsTest, FindsXEmbedCapableWindowsAtTopLevelAndInFrames) {
+    const Window topLevel = CreateWindow();
+    MarkAsEmbeddable(topLevel);
+    SetProperty(topLevel, "WM_NAME", XA_STRING, "Solta");
+    const Window frame = CreateWindow();
+    const Window client = CreateWindow(frame);
+    MarkAsEmbeddable(client);
+    MarkAsClient(client);
+    SetProperty(client, "WM_NAME", XA_STRING, "Emoldurada");
+    Sync();
+    const auto windows = MakeTopLevelWindows();
+
+    EXPECT_TRUE(windows->Exists("Solta"));
+    EXPECT_TRUE(windows->Exists("Emoldurada"));
 }
 
 TEST_F(TopLevelWindowsTest, RequestCloseSendsDeleteWindowToTheTitledWindow) {
