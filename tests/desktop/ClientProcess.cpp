@@ -1,0 +1,49 @@
+#include "ClientProcess.h"
+
+#include "Polling.h"
+
+#include <QDir>
+#include <QFile>
+
+ClientProcess::ClientProcess(const QString& programFolder) {
+    process_.setProgram(programFolder + "suporte");
+    process_.setWorkingDirectory(programFolder);
+    process_.setStandardOutputFile(logFolder_.filePath("output.txt"));
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start();
+    if (process_.waitForStarted(10000))
+        pid_ = static_cast<pid_t>(process_.processId());
+}
+
+ClientProcess::~ClientProcess() {
+    if (Running()) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool ClientProcess::WaitForExit(std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return !Running(); }, limit);
+}
+
+bool ClientProcess::EndedCleanly() const {
+    return !Running() && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+QString ClientProcess::Output() const {
+    QFile file(logFolder_.filePath("output.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+ProgramFolderCopy::ProgramFolderCopy(const QStringList& files) {
+    path_ = root_.path() + QString::fromUtf8("/Suporte Técnico/");
+    QDir().mkpath(path_);
+    for (const QString& file : files) {
+        QFile::copy(QStringLiteral(SUPPORT_BIN_DIR "/") + file, path_ + file);
+        QFile::setPermissions(path_ + file, QFile::permissions(QStringLiteral(SUPPORT_BIN_DIR "/") + file));
+    }
+}
+
+bool ProgramFolderCopy::Has(const QString& file) const {
+    return QFile::exists(path_ + file);
+}

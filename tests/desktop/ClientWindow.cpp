@@ -1,0 +1,146 @@
+#include "ClientWindow.h"
+
+#include "MainWindowLayout.h"
+#include "Polling.h"
+#include "QtPixels.h"
+#include "ScreenPixels.h"
+
+#include <QFont>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// At rest the connect caption is outlined in clGreen when idle and clMaroon when connected
+// (clLime and clRed under the pointer). A caption's outline has a few hundred such pixels.
+constexpr QRgb kIdleOutline = 0x008000;
+constexpr QRgb kConnectedOutline = 0x800000;
+constexpr int kOutlinePixels = 40;
+
+QImage Part(const QImage& image, const QRect& rect) {
+    return image.copy(rect);
+}
+
+QRect LayoutRect(std::string_view component) {
+    const ComponentSpec& spec = layout::Component(component);
+    return {spec.left, spec.top, spec.width, spec.height};
+}
+
+QFont StatusFont() {
+    const FontSpec& spec = layout::Component("LStatus").font;
+    // The window names a Windows font; it stands in for it the same way.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    return font;
+}
+
+} // namespace
+
+const char* NameOf(ConnectLook look) {
+    switch (look) {
+    case ConnectLook::Idle:
+        return "idle";
+    case ConnectLook::Connected:
+        return "connected";
+    case ConnectLook::Unclear:
+        break;
+    }
+    return "unclear";
+}
+
+std::vector<WindowId> ClientWindow::MainWindows() {
+    std::vector<WindowId> found;
+    for (WindowId window : screen_.WindowsTitled(std::string(layout::kWindow.caption)))
+        if (!screen_.IsTransient(window))
+            found.push_back(window);
+    return found;
+}
+
+bool ClientWindow::WaitShown(std::chrono::milliseconds limit) {
+    QImage previous;
+    return WaitUntil(
+        [&] {
+            const std::vector<WindowId> windows = MainWindows();
+            if (windows.size() != 1 || !screen_.IsShown(windows.front()))
+                return false;
+            window_ = windows.front();
+            // Painted and settled: two grabs alike, and the status line (empty at start) not black.
+            const QImage now = Capture();
+            const bool settled = !now.isNull() && now == previous &&
+                                 screen_pixels::CountColour(Part(now, LayoutRect("LStatus")), qRgb(0, 0, 0)) == 0;
+            previous = now;
+            if (settled && statusBackground_.isNull())
+                statusBackground_ = Part(now, LayoutRect("LStatus"));
+            return settled;
+        },
+        limit);
+}
+
+QRect ClientWindow::OnScreen(std::string_view component) {
+    const std::optional<QRect> window = screen_.RootRect(window_);
+    return window ? LayoutRect(component).translated(window->topLeft()) : QRect();
+}
+
+bool ClientWindow::Click(std::string_view component, int button) {
+    return input_.Click(window_, LayoutRect(component).center(), button);
+}
+
+bool ClientWindow::TypeInto(std::string_view component, const QString& text) {
+    return Click(component) && input_.Type(text);
+}
+
+void ClientWindow::MovePointerAway() {
+    // The root's corner; the window is centred on a larger screen and never reaches it.
+    input_.MoveTo(QPoint(0, 0));
+}
+
+QImage ClientWindow::Capture() {
+    const std::optional<QRect> rect = screen_.RootRect(window_);
+    return rect ? screen_.GrabRoot(*rect) : QImage();
+}
+
+ConnectLook ClientWindow::Look() {
+    const QImage caption = Part(Capture(), LayoutRect("LConectar"));
+    const int idle = screen_pixels::CountColour(caption, kIdleOutline);
+    const int connected = screen_pixels::CountColour(caption, kConnectedOutline);
+    if (idle >= kOutlinePixels && connected == 0)
+        return ConnectLook::Idle;
+    if (connected >= kOutlinePixels && idle == 0)
+        return ConnectLook::Connected;
+    return ConnectLook::Unclear;
+}
+
+bool ClientWindow::WaitForLook(ConnectLook look, std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return Look() == look; }, limit);
+}
+
+bool ClientWindow::ShowsStatus(const QString& text) {
+    const ComponentSpec& spec = layout::Component("LStatus");
+    const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
+                                                         QColorFromTColor(spec.font.color), spec.wordWrap);
+    return screen_pixels::MatchingShare(Part(Capture(), LayoutRect("LStatus")), expected, 24) >= 0.995;
+}
+
+bool ClientWindow::WaitForStatus(const QString& text, std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return ShowsStatus(text); }, limit);
+}
+
+std::optional<WindowId> WaitForDialog(XScreen& screen, const std::string& utf8Caption,
+                                      std::chrono::milliseconds limit) {
+    std::optional<WindowId> dialog;
+    WaitUntil(
+        [&] {
+            for (WindowId window : screen.WindowsTitled(utf8Caption))
+                if (screen.IsTransient(window) && screen.IsShown(window))
+                    dialog = window;
+            return dialog.has_value();
+        },
+        limit);
+    return dialog;
+}
+
+bool AnswerDialog(XScreen& screen, Xdotool& input, WindowId dialog, const QString& key) {
+    return input.Focus(dialog) && input.Keys({key}) && WaitUntil([&] { return !screen.IsShown(dialog); }, 5s);
+}

@@ -1,0 +1,58 @@
+#include "DesktopTest.h"
+
+#include "FixedValues.h"
+#include "Polling.h"
+#include "ProcFs.h"
+
+#include <QProcess>
+#include <string_view>
+
+using namespace std::chrono_literals;
+
+bool DesktopTest::LoopbackBuild() {
+    return std::string_view(fixed::kServiceBaseUrl) == "http://127.0.0.1:18080/suporte/" &&
+           std::string_view(fixed::kListenerHost) == "127.0.0.1" && std::string_view(fixed::kProbeHost) == "127.0.0.1";
+}
+
+QString DesktopTest::BinFolder() {
+    return QStringLiteral(SUPPORT_BIN_DIR "/");
+}
+
+void DesktopTest::SetUp() {
+    if (!LoopbackBuild())
+        GTEST_SKIP() << "the client of this build talks to " << fixed::kServiceBaseUrl
+                     << "; the desktop tests need the loopback build of scripts/build-local";
+    ASSERT_TRUE(screen.IsOpen()) << "no X server; the desktop tests run under tests/with-xvfb";
+}
+
+void DesktopTest::TearDown() {
+    if (ServerRunning())
+        RunServerCommand({"-kill"});
+}
+
+std::unique_ptr<ClientProcess> DesktopTest::StartClient(const QString& programFolder) {
+    return std::make_unique<ClientProcess>(programFolder);
+}
+
+bool DesktopTest::RunServerCommand(const QStringList& arguments) {
+    QProcess server;
+    server.start(BinFolder() + "winvnc.exe", arguments);
+    return server.waitForFinished(15000) && server.exitStatus() == QProcess::NormalExit && server.exitCode() == 0;
+}
+
+bool DesktopTest::WaitForServer(bool running) {
+    return WaitUntil([&] { return ServerRunning() == running; }, 10s);
+}
+
+std::optional<pid_t> DesktopTest::X11vncPid() {
+    const std::vector<WindowId> windows = screen.WindowsTitled(texts::kServerWindow);
+    if (windows.empty())
+        return std::nullopt;
+    const std::optional<long> keeper = screen.Cardinal(windows.front(), "_NET_WM_PID");
+    if (!keeper)
+        return std::nullopt;
+    for (const ChildProcess& child : ChildrenOf(static_cast<pid_t>(*keeper)))
+        if (child.name == "x11vnc")
+            return child.pid;
+    return std::nullopt;
+}

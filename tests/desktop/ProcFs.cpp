@@ -1,0 +1,94 @@
+#include "ProcFs.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<unsigned long> SocketInodesOf(pid_t pid) {
+    std::set<unsigned long> inodes;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code linkError;
+        const std::string target = fs::read_symlink(entry.path(), linkError).string();
+        // "socket:[12345]"
+        if (!linkError && target.starts_with("socket:[") && target.ends_with("]"))
+            inodes.insert(std::stoul(target.substr(8, target.size() - 9)));
+    }
+    return inodes;
+}
+
+} // namespace
+
+std::vector<ListeningSocket> ListeningSocketsIn(std::string_view table) {
+    // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode ...
+    constexpr std::string_view kListen = "0A";
+    std::vector<ListeningSocket> sockets;
+    std::istringstream lines{std::string(table)};
+    std::string line;
+    std::getline(lines, line); // column titles
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode))
+            continue;
+        if (state != kListen)
+            continue;
+        const auto colon = local.rfind(':');
+        if (colon == std::string::npos)
+            continue;
+        ListeningSocket socket;
+        std::from_chars(local.data() + colon + 1, local.data() + local.size(), socket.port, 16);
+        std::from_chars(inode.data(), inode.data() + inode.size(), socket.inode, 10);
+        sockets.push_back(socket);
+    }
+    return sockets;
+}
+
+std::vector<int> ListeningPortsOf(pid_t pid) {
+    const std::set<unsigned long> owned = SocketInodesOf(pid);
+    std::vector<int> ports;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+        for (const ListeningSocket& socket : ListeningSocketsIn(ReadFile(table)))
+            if (owned.contains(socket.inode))
+                ports.push_back(socket.port);
+    return ports;
+}
+
+std::vector<ChildProcess> ChildrenOf(pid_t pid) {
+    std::vector<ChildProcess> children;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string stat = ReadFile(entry.path() / "stat");
+        // "pid (comm) state ppid ...": comm may hold blanks and parentheses, so split at the last ')'.
+        const auto open = stat.find('(');
+        const auto close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == pid)
+            children.push_back(
+                {static_cast<pid_t>(std::stol(stat.substr(0, open))), stat.substr(open + 1, close - open - 1)});
+    }
+    return children;
+}
+
+bool ProcessExists(pid_t pid) {
+    struct stat status {};
+    return pid > 0 && stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0;
+}

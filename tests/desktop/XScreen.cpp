@@ -1,0 +1,205 @@
+#include "XScreen.h"
+
+#include "X11TopLevelWindowSearch.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+namespace {
+
+// Children of a window, bottom to top.
+std::vector<Window> Children(Display* display, Window parent) {
+    Window root = 0;
+    Window parentOfParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> result;
+    if (XQueryTree(display, parent, &root, &parentOfParent, &children, &count) != 0 && children != nullptr) {
+        result.assign(children, children + count);
+        XFree(children);
+    }
+    return result;
+}
+
+std::string TitleOf(Display* display, Window window) {
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data != nullptr && format == 8) {
+        title.assign(reinterpret_cast<const char*>(data), count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+int ChannelOf(unsigned long pixel, unsigned long mask) {
+    if (mask == 0)
+        return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1UL) == 0)
+        ++shift;
+    const unsigned long bits = mask >> shift;
+    const unsigned long value = (pixel & mask) >> shift;
+    return static_cast<int>(value * 255 / bits);
+}
+
+} // namespace
+
+XScreen::XScreen(const std::string& displayName)
+    : display_(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {}
+
+XScreen::~XScreen() {
+    if (display_ != nullptr)
+        XCloseDisplay(display_);
+}
+
+QSize XScreen::Size() {
+    return {DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+std::vector<WindowId> XScreen::WindowsTitled(const std::string& utf8Title) {
+    const X11ErrorTrap trap(display_);
+    const std::vector<Window> found = FindTopLevelWindows(display_, utf8Title);
+    return {found.begin(), found.end()};
+}
+
+std::vector<WindowId> XScreen::RootChildrenTitledEnding(const std::string& utf8Suffix) {
+    const X11ErrorTrap trap(display_);
+    std::vector<WindowId> found;
+    for (Window child : Children(display_, DefaultRootWindow(display_))) {
+        const std::string title = TitleOf(display_, child);
+        if (title.size() >= utf8Suffix.size() && title.ends_with(utf8Suffix))
+            found.push_back(child);
+    }
+    return found;
+}
+
+std::optional<WindowId> XScreen::TrayPanel() {
+    const X11ErrorTrap trap(display_);
+    for (Window window : FindTopLevelWindows(display_, "panel")) {
+        XClassHint hint{};
+        if (XGetClassHint(display_, window, &hint) == 0)
+            continue;
+        const bool trayer = hint.res_class != nullptr && std::strcmp(hint.res_class, "trayer") == 0;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        if (trayer && IsShown(window))
+            return window;
+    }
+    return std::nullopt;
+}
+
+std::vector<WindowId> XScreen::ShownOverrideRedirectWindows() {
+    const X11ErrorTrap trap(display_);
+    std::vector<WindowId> found;
+    for (Window child : Children(display_, DefaultRootWindow(display_))) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.override_redirect &&
+            attributes.map_state == IsViewable)
+            found.push_back(child);
+    }
+    return found;
+}
+
+std::optional<QRect> XScreen::RootRect(WindowId window) {
+    const X11ErrorTrap trap(display_);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window, &attributes) == 0)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child) == 0)
+        return std::nullopt;
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+bool XScreen::IsShown(WindowId window) {
+    const X11ErrorTrap trap(display_);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+bool XScreen::IsTransient(WindowId window) {
+    const X11ErrorTrap trap(display_);
+    Window owner = 0;
+    return XGetTransientForHint(display_, window, &owner) != 0 && owner != 0;
+}
+
+std::optional<long> XScreen::Cardinal(WindowId window, const char* property) {
+    const X11ErrorTrap trap(display_);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<long> value;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32 && count == 1)
+        value = *reinterpret_cast<const long*>(data); // Xlib hands 32-bit items over as longs
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+QPoint XScreen::Pointer() {
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    return {rootX, rootY};
+}
+
+QImage XScreen::GrabRoot(const QRect& area) {
+    const QRect onScreen = area.intersected(QRect(QPoint(0, 0), Size()));
+    return Grab(DefaultRootWindow(display_), onScreen);
+}
+
+QImage XScreen::GrabWindow(WindowId window) {
+    const std::optional<QRect> rect = RootRect(window);
+    if (!rect)
+        return {};
+    return Grab(window, QRect(QPoint(0, 0), rect->size()));
+}
+
+QImage XScreen::Grab(unsigned long drawable, const QRect& area) {
+    if (area.isEmpty())
+        return {};
+    const X11ErrorTrap trap(display_);
+    XImage* image = XGetImage(display_, drawable, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    QImage result(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            line[x] = qRgb(ChannelOf(pixel, image->red_mask), ChannelOf(pixel, image->green_mask),
+                           ChannelOf(pixel, image->blue_mask));
+        }
+    }
+    XDestroyImage(image);
+    return result;
+}

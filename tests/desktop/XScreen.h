@@ -1,0 +1,51 @@
+#pragma once
+
+// The X server as the test sees it from outside the client: windows found by their exact title
+// (the project's own search, the one the client and the VNC stand-in use), their place on the
+// root, their state, and the pixels on screen. Xlib stays inside XScreen.cpp: its macros clash
+// with Qt.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+using WindowId = unsigned long;
+
+class XScreen {
+public:
+    // displayName empty: $DISPLAY.
+    explicit XScreen(const std::string& displayName = {});
+    ~XScreen();
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    bool IsOpen() const { return display_ != nullptr; }
+    QSize Size();
+
+    // Top-level windows, mapped or not, whose title is exactly utf8Title.
+    std::vector<WindowId> WindowsTitled(const std::string& utf8Title);
+    // Root children (no window manager runs there) whose title ends with utf8Suffix.
+    std::vector<WindowId> RootChildrenTitledEnding(const std::string& utf8Suffix);
+    // The tray host's panel (trayer's window named "panel").
+    std::optional<WindowId> TrayPanel();
+    // Shown windows that no window manager handles (override-redirect): pop-up menus, tool tips.
+    std::vector<WindowId> ShownOverrideRedirectWindows();
+
+    // Where the window lies on the root; nothing when it no longer exists.
+    std::optional<QRect> RootRect(WindowId window);
+    bool IsShown(WindowId window);
+    bool IsTransient(WindowId window); // has WM_TRANSIENT_FOR: a dialog of another window
+    std::optional<long> Cardinal(WindowId window, const char* property);
+    QPoint Pointer();
+
+    // The pixels the screen shows in area (root coordinates), overlapping windows included.
+    QImage GrabRoot(const QRect& area);
+    // The window's own pixels; meant for windows nothing covers.
+    QImage GrabWindow(WindowId window);
+
+private:
+    QImage Grab(unsigned long drawable, const QRect& area);
+    struct _XDisplay* display_ = nullptr;
+};
