@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -204,6 +205,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     case ComponentKind::Edit: {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Text(spec.name));
+        edit->setMaxLength(std::numeric_limits<int>::max()); // the fields have no limit of their own
         Place(edit, spec);
         if (spec.name == "EdEmpresa")
             EdEmpresa = edit;
