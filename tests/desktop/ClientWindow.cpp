@@ -120,7 +120,8 @@ bool ClientWindow::ShowsStatus(const QString& text) {
     const ComponentSpec& spec = layout::Component("LStatus");
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
                                                          QColorFromTColor(spec.font.color), spec.wordWrap);
-    return screen_pixels::MatchingShare(Part(Capture(), LayoutRect("LStatus")), expected, 24) >= 0.995;
+    // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
+    return screen_pixels::DifferingPixels(Part(Capture(), LayoutRect("LStatus")), expected, 24) <= 3;
 }
 
 bool ClientWindow::WaitForStatus(const QString& text, std::chrono::milliseconds limit) {

@@ -1,24 +1,15 @@
 #include "ScreenPixels.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 namespace screen_pixels {
 
-int CountColour(const QImage& image, QRgb colour) {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            count += (line[x] & 0xFFFFFFu) == (colour & 0xFFFFFFu) ? 1 : 0;
-    }
-    return count;
-}
+namespace {
 
-double MatchingShare(const QImage& a, const QImage& b, int tolerance) {
-    if (a.size() != b.size() || a.isNull())
-        return 0.0;
+// Pixels of two equally sized images whose channels differ by at most tolerance each.
+qint64 Matching(const QImage& a, const QImage& b, int tolerance) {
     const QImage left = a.convertToFormat(QImage::Format_RGB32);
     const QImage right = b.convertToFormat(QImage::Format_RGB32);
     qint64 matching = 0;
@@ -32,7 +23,32 @@ double MatchingShare(const QImage& a, const QImage& b, int tolerance) {
                             ? 1
                             : 0;
     }
-    return static_cast<double>(matching) / (static_cast<double>(left.width()) * left.height());
+    return matching;
+}
+
+} // namespace
+
+int CountColour(const QImage& image, QRgb colour) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            count += (line[x] & 0xFFFFFFu) == (colour & 0xFFFFFFu) ? 1 : 0;
+    }
+    return count;
+}
+
+qint64 DifferingPixels(const QImage& a, const QImage& b, int tolerance) {
+    if (a.size() != b.size())
+        return std::max(qint64(a.width()) * a.height(), qint64(b.width()) * b.height());
+    return qint64(a.width()) * a.height() - Matching(a, b, tolerance);
+}
+
+double MatchingShare(const QImage& a, const QImage& b, int tolerance) {
+    if (a.size() != b.size() || a.isNull())
+        return 0.0;
+    return static_cast<double>(Matching(a, b, tolerance)) / (static_cast<double>(a.width()) * a.height());
 }
 
 QImage DrawLabelText(const QImage& background, const QString& text, const QFont& font, QColor colour, bool wordWrap) {

@@ -15,6 +15,10 @@ int CountColour(const QImage& image, QRgb colour);
 // tolerance each; 0 when the sizes differ.
 double MatchingShare(const QImage& a, const QImage& b, int tolerance);
 
+// How many pixels of two equally sized images differ by more than tolerance in some channel;
+// every pixel when the sizes differ.
+qint64 DifferingPixels(const QImage& a, const QImage& b, int tolerance);
+
 // Text drawn over background the way a plain, transparent label of the window draws its caption:
 // from the top-left corner, in font and colour, wrapped at words when wordWrap.
 QImage DrawLabelText(const QImage& background, const QString& text, const QFont& font, QColor colour, bool wordWrap);

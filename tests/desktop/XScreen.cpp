@@ -48,6 +48,25 @@ std::string TitleOf(Display* display, Window window) {
     return title;
 }
 
+bool HasAtomInList(Display* display, Window window, Atom property, Atom wanted) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            found = found || atoms[i] == wanted;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return found;
+}
+
 int ChannelOf(unsigned long pixel, unsigned long mask) {
     if (mask == 0)
         return 0;
@@ -105,13 +124,15 @@ std::optional<WindowId> XScreen::TrayPanel() {
     return std::nullopt;
 }
 
-std::vector<WindowId> XScreen::ShownOverrideRedirectWindows() {
+std::vector<WindowId> XScreen::ShownPopups() {
     const X11ErrorTrap trap(display_);
+    const Atom windowType = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
+    const Atom toolTip = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
     std::vector<WindowId> found;
     for (Window child : Children(display_, DefaultRootWindow(display_))) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.override_redirect &&
-            attributes.map_state == IsViewable)
+            attributes.map_state == IsViewable && !HasAtomInList(display_, child, windowType, toolTip))
             found.push_back(child);
     }
     return found;

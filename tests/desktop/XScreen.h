@@ -30,8 +30,9 @@ public:
     std::vector<WindowId> RootChildrenTitledEnding(const std::string& utf8Suffix);
     // The tray host's panel (trayer's window named "panel").
     std::optional<WindowId> TrayPanel();
-    // Shown windows that no window manager handles (override-redirect): pop-up menus, tool tips.
-    std::vector<WindowId> ShownOverrideRedirectWindows();
+    // Shown windows that no window manager handles (override-redirect), tool tips left out: the
+    // pop-up menus.
+    std::vector<WindowId> ShownPopups();
 
     // Where the window lies on the root; nothing when it no longer exists.
     std::optional<QRect> RootRect(WindowId window);

@@ -1,0 +1,177 @@
+// Whole support sessions with the real client, the real VNC server stand-in (x11vnc), the
+// reference help desk and TigerVNC's viewer on the technician's own screen.
+#include "Polling.h"
+#include "ProcFs.h"
+#include "ScreenPixels.h"
+#include "SessionTest.h"
+#include "TrayIcon.h"
+#include "ViewerDesktop.h"
+
+#include <QList>
+#include <QTcpServer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+const QString kDisconnected = "Zizevid remoto desconectado!";
+
+class SupportSession : public SessionTest {
+protected:
+    TrayIcon tray{screen, input};
+
+    bool ChooseConnectItemInTray() { return tray.Choose({"Down", "Down"}); }
+
+    // The pixels of the client's window on the technician's screen equal those on the customer's.
+    bool ViewerShowsTheClient(XScreen& technician, WindowId viewerWindow, double* share) {
+        const QImage seen = technician.GrabWindow(viewerWindow);
+        const QImage customer = screen.GrabRoot(QRect(QPoint(0, 0), screen.Size()));
+        if (seen.size() != customer.size())
+            return false;
+        const std::optional<QRect> client = screen.RootRect(window.Id());
+        *share = screen_pixels::MatchingShare(seen.copy(*client), customer.copy(*client), 8);
+        return *share >= 0.99;
+    }
+
+    void ExpectNoListeningPort(pid_t pid, const char* who) {
+        EXPECT_THAT(ListeningPortsOf(pid), IsEmpty()) << who << " listens on a TCP port";
+    }
+};
+
+TEST_F(SupportSession, EnterWalksTheFieldsAndTheTicketCarriesWhatWasTyped) {
+    const auto client = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+
+    ASSERT_TRUE(WaitUntil([&] { return !desk.RawRequests().isEmpty(); }, 10s)) << "no ticket was posted";
+    const QByteArray post = desk.RawRequests().front();
+    const QByteArray body = post.mid(post.indexOf("\r\n\r\n") + 4);
+    // Enter moved on to the next field and never added a line to the memo.
+    EXPECT_THAT(body.toStdString(), StartsWith("Radio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina="));
+    EXPECT_GT(body.size(), QByteArray("Radio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina=").size());
+
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+    // The server comes up in the background; Desconectar stops only a server it can see.
+    ASSERT_TRUE(WaitForServer(true));
+    ASSERT_TRUE(window.Click("BConectar")); // Desconectar
+    EXPECT_TRUE(WaitForServer(false));
+    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+    ASSERT_TRUE(window.Click("LFechar"));
+    EXPECT_TRUE(client->WaitForExit(10s));
+    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+}
+
+TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
+    // What the /proc reading finds must be real: a port this very test listens on shows up.
+    QTcpServer control;
+    ASSERT_TRUE(control.listen(QHostAddress::LocalHost));
+    ASSERT_THAT(ListeningPortsOf(getpid()), ::testing::Contains(control.serverPort()));
+    control.close();
+
+    ViewerDesktop viewer(QSize(1280, 1024), 5500);
+    ASSERT_TRUE(viewer.Ready()) << "TigerVNC's viewer does not listen on port 5500";
+    XScreen technician(viewer.DisplayName());
+    ASSERT_TRUE(technician.IsOpen());
+
+    const auto client = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+
+    // Conectar with the button: the server starts, without a port of its own.
+    ASSERT_TRUE(window.Click("BConectar"));
+    window.MovePointerAway();
+    ASSERT_TRUE(WaitForServer(true)) << "no window \"WinVNC Tray Icon\"";
+    EXPECT_TRUE(window.WaitForLook(ConnectLook::Connected, 5s)) << NameOf(window.Look());
+    const std::optional<pid_t> x11vnc = X11vncPid();
+    ASSERT_TRUE(x11vnc) << "no x11vnc under the server's keeper";
+    ExpectNoListeningPort(*x11vnc, "x11vnc");
+    ExpectNoListeningPort(client->Pid(), "the client");
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+    EXPECT_TRUE(window.WaitForStatus(QString::fromUtf8("Aguardando um técnico... (chamado 1)"), 10s));
+    // The status line is read closely enough to tell one ticket number from another.
+    EXPECT_FALSE(window.ShowsStatus(QString::fromUtf8("Aguardando um técnico... (chamado 7)")));
+
+    // The technician takes the ticket; the server connects out to the listening viewer.
+    desk.Take(1, "127.0.0.1:5500");
+    EXPECT_TRUE(window.WaitForStatus("Velta Zizevid Dadava Conectado!", 10s));
+    std::vector<WindowId> viewerWindows;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            viewerWindows = technician.RootChildrenTitledEnding(" - TigerVNC");
+            return viewerWindows.size() == 1 && technician.IsShown(viewerWindows.front());
+        },
+        15s))
+        << "no viewer window on the technician's screen";
+    double share = 0;
+    EXPECT_TRUE(WaitUntil([&] { return ViewerShowsTheClient(technician, viewerWindows.front(), &share); }, 15s))
+        << "the viewer shows " << share * 100 << "% of the client's window";
+    ExpectNoListeningPort(*x11vnc, "x11vnc");
+
+    // Desconectar with the caption: the server stops, the ticket is closed.
+    ASSERT_TRUE(window.Click("LConectar"));
+    window.MovePointerAway();
+    EXPECT_TRUE(WaitForServer(false)) << "the server still runs";
+    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+    EXPECT_TRUE(window.WaitForStatus(kDisconnected, 5s));
+    // (Clicked on the caption itself, the caption's outline goes back to the colour it had when
+    // the pointer came in, so its look does not tell the state here.)
+    EXPECT_TRUE(WaitUntil([&] { return technician.RootChildrenTitledEnding(" - TigerVNC").empty(); }, 10s))
+        << "the viewer still shows the customer";
+
+    // Conectar with the caption, Desconectar from the tray menu.
+    ASSERT_TRUE(window.Click("LConectar"));
+    window.MovePointerAway();
+    ASSERT_TRUE(WaitForServer(true));
+    ASSERT_TRUE(WaitForTicketState(2, "waiting", 10s));
+    ASSERT_TRUE(ChooseConnectItemInTray());
+    EXPECT_TRUE(WaitForServer(false));
+    EXPECT_TRUE(WaitForTicketState(2, "closed", 10s));
+    EXPECT_TRUE(window.WaitForStatus(kDisconnected, 5s));
+
+    // Conectar from the tray menu; closing the window then asks, disconnects and ends.
+    ASSERT_TRUE(ChooseConnectItemInTray());
+    ASSERT_TRUE(WaitForServer(true));
+    EXPECT_TRUE(window.WaitForLook(ConnectLook::Connected, 5s)) << NameOf(window.Look());
+    ASSERT_TRUE(WaitForTicketState(3, "waiting", 10s));
+    ASSERT_TRUE(window.Click("LFechar"));
+    const std::optional<WindowId> question = WaitForDialog(screen, texts::kQuestionCaption, 5s);
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(AnswerDialog(screen, input, *question, "Return"));
+    EXPECT_TRUE(client->WaitForExit(10s));
+    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_TRUE(WaitForTicketState(3, "closed", 10s));
+    EXPECT_EQ(TicketCount(), 3);
+}
+
+// The watchdog looks every 60 s of real time from start-up; this test waits for one tick.
+TEST_F(SupportSession, TheWatchdogNoticesAServerStoppedFromOutside) {
+    const auto client = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+    window.MovePointerAway();
+    ASSERT_TRUE(WaitForServer(true));
+    ASSERT_TRUE(window.WaitForLook(ConnectLook::Connected, 5s)) << NameOf(window.Look());
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+
+    ASSERT_TRUE(RunServerCommand({"-kill"}));
+    ASSERT_TRUE(WaitForServer(false));
+    EXPECT_TRUE(window.WaitForLook(ConnectLook::Idle, 65s)) << NameOf(window.Look());
+    // Only the look changes: the status line stays and no close request goes out.
+    EXPECT_TRUE(window.ShowsStatus(QString::fromUtf8("Aguardando um técnico... (chamado 1)")));
+    EXPECT_EQ(TicketState(1), "waiting");
+
+    // Without a server, Fechar closes at once.
+    ASSERT_TRUE(window.Click("LFechar"));
+    EXPECT_TRUE(client->WaitForExit(10s));
+    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+}
+
+} // namespace
