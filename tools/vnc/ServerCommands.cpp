@@ -44,9 +44,12 @@ template <typename Condition> bool WaitFor(std::chrono::milliseconds limit, Cond
     return true;
 }
 
+// A daemon keeps nothing of its caller: a pipe it held open would keep whoever reads the other
+// end (a shell's command substitution, a test runner) waiting for as long as the server runs.
 void DetachFromCaller() {
     setsid();
     chdir("/");
+    closefrom(STDERR_FILENO + 1);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0) {
         dup2(null, STDIN_FILENO);
