@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 // Message boxes answered by the test: each question takes the next queued answer (Yes/OK when
 // none is queued) and every box is recorded.
@@ -93,5 +95,16 @@ struct WindowRig {
     }
     bool WaitForStatus(const std::string& text, int timeoutMs = 8000) {
         return WaitFor([&] { return window->StatusText() == text; }, timeoutMs);
+    }
+};
+
+// Tests that start with the window built and shown.
+class ShownWindowTest : public ::testing::Test {
+protected:
+    WindowRig rig;
+    TFrm_Suporte& w = *rig.window;
+    void SetUp() override {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
 };

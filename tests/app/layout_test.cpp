@@ -100,15 +100,7 @@ TEST(Layout, BindingsAndTimersAreTheWindowOwn) {
               std::tuple(std::string_view("TimerDelay"), 60000, false));
 }
 
-class BuiltWindow : public ::testing::Test {
-protected:
-    WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
-    void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
-};
+class BuiltWindow : public ShownWindowTest {};
 
 TEST_F(BuiltWindow, ControlsStandWhereTheTableSaysWithTheirLook) {
     EXPECT_EQ(w.size(), QSize(600, 414));

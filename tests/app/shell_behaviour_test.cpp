@@ -15,15 +15,8 @@
 
 namespace {
 
-class Shell : public ::testing::Test {
+class Shell : public ShownWindowTest {
 protected:
-    WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
-
-    void SetUp() override {
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
     void EmitTray(QSystemTrayIcon::ActivationReason reason) { emit w.TrayIcon()->activated(reason); }
     // Sends a key with its text, as a keyboard would; works for any character.
     static void Key(QWidget* target, Qt::Key key, const QString& text) {
