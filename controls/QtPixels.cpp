@@ -4,10 +4,12 @@ PixelImage PixelImageFromQImage(const QImage& image) {
     if (image.isNull())
         return {};
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    PixelImage out(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    PixelImage out(width, height);
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
+        for (int x = 0; x < width; ++x)
             out.At(x, y) = RgbColor(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
     }
     return out;

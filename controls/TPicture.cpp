@@ -11,7 +11,12 @@ TPicture TPicture::FromBitmap(const PixelImage& pixels) {
 }
 
 TPicture TPicture::FromBitmap(const QImage& image) {
-    return FromBitmap(PixelImageFromQImage(image));
+    if (image.isNull())
+        return {};
+    // One conversion each way is enough: the loaded image is already what gets drawn.
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    auto pixels = std::make_shared<const PixelImage>(PixelImageFromQImage(rgb));
+    return TPicture(TPictureKind::pkBitmap, std::move(rgb), std::move(pixels));
 }
 
 TPicture TPicture::FromJpeg(const QImage& decoded) {
