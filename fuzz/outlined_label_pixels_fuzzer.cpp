@@ -23,10 +23,12 @@ GlyphMask ConsumeMask(FuzzInput& in) {
     return mask;
 }
 
-// Mostly the widths a layout uses, now and then any byte: the current outline width has no limit.
+// Mostly the widths a layout uses, now and then up to 41: the current outline width has no limit,
+// and 41 is already wider than any mask, so every copy of a wider one would fall off the picture
+// the same way, at thousands of copies an input.
 std::uint8_t ConsumeWidth(FuzzInput& in) {
     const std::uint8_t b = in.Byte();
-    return b < 224 ? b % 10 : b;
+    return static_cast<std::uint8_t>(b < 224 ? b % 10 : b - 214);
 }
 
 // Each pixel takes the colour of the last copy whose glyph pixels cover it, else the background.

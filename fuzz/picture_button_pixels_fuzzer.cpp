@@ -67,15 +67,23 @@ void CheckOutline(const PixelImage& glyph, bool visible) {
     }
     // A pixel whose centre is strictly inside a polygon is covered; a covered pixel's centre lies
     // inside or on the border of some polygon. Which border centres count is left to the tests.
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int best = 0;
-            for (const auto& polygon : polygons)
-                best = std::max(best, CentreInside(polygon, x, y));
-            const bool isCovered = covered[static_cast<size_t>(y) * width + x] != 0;
-            FUZZ_CHECK(best != 2 || isCovered);
-            FUZZ_CHECK(best != 0 || !isCovered);
+    std::vector<std::uint8_t> inside(covered.size(), 0);
+    for (const auto& polygon : polygons) {
+        int x0 = width, y0 = height, x1 = 0, y1 = 0;
+        for (const auto& p : polygon.points) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
+        for (int y = std::max(y0, 0); y < std::min(y1, height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, width); ++x) {
+                auto& best = inside[static_cast<size_t>(y) * width + x];
+                best = std::max<std::uint8_t>(best, static_cast<std::uint8_t>(CentreInside(polygon, x, y)));
+            }
+    }
+    for (size_t i = 0; i < covered.size(); ++i) {
+        FUZZ_CHECK(inside[i] != 2 || covered[i]);
+        FUZZ_CHECK(inside[i] != 0 || !covered[i]);
+    }
 }
 
 void CheckEdgePointsAndImages(const PixelImage& glyph, TColor keyColor, const StateImageSettings& settings) {
