@@ -59,20 +59,22 @@ std::vector<WindowId> ClientWindow::MainWindows() {
 }
 
 bool ClientWindow::WaitShown(std::chrono::milliseconds limit) {
+    // Painted and settled: the status line (empty at start, on the skin, never black) looks the
+    // same in two grabs. Only that part is looked at, since the text cursor blinks elsewhere.
     QImage previous;
+    statusBackground_ = QImage();
     return WaitUntil(
         [&] {
             const std::vector<WindowId> windows = MainWindows();
             if (windows.size() != 1 || !screen_.IsShown(windows.front()))
                 return false;
             window_ = windows.front();
-            // Painted and settled: two grabs alike, and the status line (empty at start) not black.
-            const QImage now = Capture();
-            const bool settled = !now.isNull() && now == previous &&
-                                 screen_pixels::CountColour(Part(now, LayoutRect("LStatus")), qRgb(0, 0, 0)) == 0;
-            previous = now;
-            if (settled && statusBackground_.isNull())
-                statusBackground_ = Part(now, LayoutRect("LStatus"));
+            const QImage status = screen_.GrabRoot(OnScreen("LStatus"));
+            const bool settled =
+                !status.isNull() && status == previous && screen_pixels::CountColour(status, qRgb(0, 0, 0)) == 0;
+            previous = status;
+            if (settled)
+                statusBackground_ = status;
             return settled;
         },
         limit);
