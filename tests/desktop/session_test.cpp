@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -172,6 +173,34 @@ TEST_F(SupportSession, TheWatchdogNoticesAServerStoppedFromOutside) {
     ASSERT_TRUE(window.Click("LFechar"));
     EXPECT_TRUE(client->WaitForExit(10s));
     EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+}
+
+// No answer to the new ticket for a minute: the server calls the vendor's fixed listener, which
+// this build puts at 127.0.0.1:5500. What calls there is a VNC server (its RFB greeting).
+TEST_F(SupportSession, WithoutAnAnswerTheServerCallsTheFixedListenerAfterAMinute) {
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 5500)) << "port 5500 is taken";
+    desk.SetFault("chamado", "stall");
+    const auto client = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+    ASSERT_TRUE(WaitForServer(true));
+    EXPECT_TRUE(window.WaitForStatus("Conectando...", 5s));
+
+    ASSERT_TRUE(WaitUntil([&] { return listener.hasPendingConnections(); }, 70s)) << "nobody called the listener";
+    QTcpSocket* call = listener.nextPendingConnection();
+    ASSERT_TRUE(WaitUntil([&] { return call->bytesAvailable() >= 12; }, 5s));
+    EXPECT_TRUE(call->read(12).startsWith("RFB 003.")) << "not a VNC server";
+    EXPECT_TRUE(window.WaitForStatus("Velta Zizevid Dadava Conectado!", 5s));
+
+    ASSERT_TRUE(window.Click("BConectar")); // Desconectar
+    EXPECT_TRUE(WaitForServer(false));
+    desk.SetFault("todos", "nenhum");
+    ASSERT_TRUE(window.Click("LFechar"));
+    EXPECT_TRUE(client->WaitForExit(10s));
+    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+    EXPECT_TRUE(AllTicketsClosed());
 }
 
 } // namespace
