@@ -7,6 +7,7 @@
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -149,6 +150,29 @@ TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
     EXPECT_FALSE(ServerRunning());
     EXPECT_TRUE(WaitForTicketState(3, "closed", 10s));
     EXPECT_EQ(TicketCount(), 3);
+}
+
+// Every command line starts the program of the client's own folder, blanks and accents in its
+// name notwithstanding: the server that runs is the folder's own copy.
+TEST_F(SupportSession, AFolderWithABlankAndAnAccentRunsItsOwnServer) {
+    const ProgramFolderCopy folder({"suporte", "winvnc.exe", "UltraVNC.exe"});
+    const auto client = StartClient(folder.Path());
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+    ASSERT_TRUE(WaitForServer(true));
+    const std::optional<long> keeper =
+        screen.Cardinal(screen.WindowsTitled(texts::kServerWindow).front(), "_NET_WM_PID");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(), folder.Path() + "winvnc.exe");
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+
+    ASSERT_TRUE(window.Click("BConectar")); // Desconectar
+    EXPECT_TRUE(WaitForServer(false));
+    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+    ASSERT_TRUE(window.Click("LFechar"));
+    EXPECT_TRUE(client->WaitForExit(10s));
+    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
 }
 
 // The watchdog looks every 60 s of real time from start-up; this test waits for one tick.
