@@ -82,6 +82,14 @@ std::string Windows1252FromUtf8(std::string_view utf8) {
             i += j;
             continue;
         }
+        // An overlong form would smuggle a byte past its plain spelling ("\xC0\xB1" for "1"),
+        // so it counts as invalid, as do surrogates and code points beyond Unicode.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            out += '?';
+            i += j;
+            continue;
+        }
         out += Windows1252FromCodePoint(cp);
         i += j;
     }
