@@ -1,6 +1,7 @@
 #include "ClientMain.h"
 
 #include "FixedValues.h"
+#include "HandlerFailure.h"
 #include "MainWindowLayout.h"
 #include "ProcessLauncher.h"
 #include "ProgramFolder.h"
@@ -21,7 +22,8 @@
 namespace {
 
 // A failure that escapes an event handler is shown in the application's default error box, with
-// the failure's own text, and the program goes on.
+// the failure's own text, and the program goes on. Handlers report their own failures where they
+// can (HandlerFailure.h); this is the last resort.
 class SupportApplication final : public QApplication {
 public:
     using QApplication::QApplication;
@@ -80,6 +82,10 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     auto launcher = MakeProcessLauncher();
     auto sockets = MakeSockets();
     app.SetTitle(title);
+    SetHandlerFailureReporter([&app, title](const std::exception& failure) {
+        QMessageBox::critical(app.activeWindow(), QStringFromWindows1252(title),
+                              QString::fromLocal8Bit(failure.what()));
+    });
     QtApplicationShell shell(title);
 
     WindowServices services;

@@ -1,5 +1,7 @@
 #include "TdxfShapedForm.h"
 
+#include "HandlerFailure.h"
+
 #include "ControlError.h"
 #include "QtPixels.h"
 #include "ShapedFormPixels.h"
@@ -99,7 +101,13 @@ void TdxfShapedForm::mousePressEvent(QMouseEvent* event) {
     // The control's own coordinates are taken as picture coordinates, whatever Center or Stretch
     // do to the drawing. The pixel is read (and a picture without a bitmap refused) on every press.
     const QPoint at = event->position().toPoint();
-    const std::optional<TColor> pixel = Picture().Pixel(at.x(), at.y());
+    std::optional<TColor> pixel;
+    try {
+        pixel = Picture().Pixel(at.x(), at.y());
+    } catch (const ControlError& failure) {
+        ReportHandlerFailure(failure);
+        return;
+    }
     if (alwaysMove_ || pixel == captionColor_)
         StartMove(event->globalPosition().toPoint());
 }

@@ -1,6 +1,7 @@
 // The shaped form on Qt's offscreen platform: outline, border style and the drag by the picture.
 // Without a window manager the control moves the window itself, which is what these tests drive.
 #include "ControlError.h"
+#include "HandlerFailure.h"
 #include "QtPixels.h"
 #include "ShapedFormPixels.h"
 #include "TdxfShapedForm.h"
@@ -196,13 +197,17 @@ TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
         EXPECT_TRUE(Frameless());
         EXPECT_TRUE(Mask().isEmpty());
 
-        // Every press while Active fails the same way, after MouseDown.
+        // Every press while Active fails the same way, after MouseDown; the failure is reported,
+        // not thrown through the event loop.
         int mouseDowns = 0;
+        std::vector<std::string> reported;
+        SetHandlerFailureReporter([&](const std::exception& failure) { reported.push_back(failure.what()); });
         QObject::connect(skin, &TImage::MouseDown, [&] { ++mouseDowns; });
-        EXPECT_THROW(SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
-                               Qt::LeftButton),
-                     ControlError);
+        SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton);
+        SetHandlerFailureReporter({});
         EXPECT_EQ(mouseDowns, 1);
+        EXPECT_EQ(reported, std::vector<std::string>{"Can only modify an image if it contains a bitmap"});
         SendMouse(skin, QEvent::MouseButtonRelease, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
                   Qt::NoButton);
         delete skin;
