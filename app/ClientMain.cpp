@@ -1,5 +1,6 @@
 #include "ClientMain.h"
 
+#include "CloseRequests.h"
 #include "FixedValues.h"
 #include "HandlerFailure.h"
 #include "MainWindowLayout.h"
@@ -113,6 +114,8 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
         if (options.exitAfterFirstPaint)
             window.installEventFilter(&firstPaint);
         window.show();
+        // A later instance's close request ends this one even while it shows a message box.
+        DeliverCloseRequestsWhileModal(window.windowHandle(), [&window] { window.close(); });
         result = QApplication::exec();
         window.hide();
         // A ticket closed just before the end must still reach the service.

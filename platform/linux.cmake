@@ -11,10 +11,11 @@ target_include_directories(platform_x11_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR}
 target_link_libraries(platform_x11_windows PUBLIC X11::X11)
 
 target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CloseRequests_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLauncher_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramFolder_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sockets_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TopLevelWindows_linux.cpp
 )
 find_package(Threads REQUIRED)
-target_link_libraries(platform PRIVATE platform_x11_windows Threads::Threads)
+target_link_libraries(platform PRIVATE platform_x11_windows Threads::Threads Qt6::Gui X11::xcb)

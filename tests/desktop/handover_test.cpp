@@ -40,10 +40,10 @@ TEST_F(Handover, TheSecondInstanceEndsTheFirstAndTakesTheShortTitle) {
     EXPECT_TRUE(second->EndedCleanly()) << second->Output().toStdString();
 }
 
-// The hand-over must end the first instance also while it shows a message box, as closing the
-// window ends the program whatever it is doing. Today the toolkit drops a close request to a
-// window that a modal box blocks, so both instances stay; enable this test with the mend.
-TEST_F(Handover, DISABLED_EndsAFirstInstanceThatShowsAMessage) {
+// The hand-over ends the first instance also while it shows a message box, as closing the window
+// ends the program whatever it is doing (the toolkit alone would drop the close request to a
+// window that a modal box blocks).
+TEST_F(Handover, EndsAFirstInstanceThatShowsAMessage) {
     const auto first = StartClient();
     ASSERT_TRUE(window.WaitShown(15s)) << first->Output().toStdString();
     ASSERT_TRUE(window.Click("LConectar"));
