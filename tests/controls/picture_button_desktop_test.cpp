@@ -3,6 +3,7 @@
 // Once as Qt's usual window-less child and once as a native child window, whose mask becomes an
 // X shape.
 #include "QtPixels.h"
+#include "controls/PressRecorder.h"
 #include "controls/picture_button_glyphs.h"
 #include "dxfPictureButton.h"
 
@@ -12,15 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Recorder : public QWidget {
-public:
-    using QWidget::QWidget;
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
 
 void ClickAt(QPoint global) {
     ASSERT_EQ(QProcess::execute("xdotool",
@@ -34,7 +26,7 @@ TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
     QWidget window;
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.setGeometry(0, 0, 200, 120);
-    auto* beneath = new Recorder(&window);
+    auto* beneath = new PressRecorder(&window);
     beneath->setGeometry(window.rect());
     auto* button = new TdxfPictureButton(&window);
     if (GetParam())

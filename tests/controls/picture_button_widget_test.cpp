@@ -3,6 +3,7 @@
 // or through the window, where Qt's own hit testing with the mask decides who gets them.
 #include "PictureButtonPixels.h"
 #include "QtPixels.h"
+#include "controls/PressRecorder.h"
 #include "controls/picture_button_glyphs.h"
 #include "dxfPictureButton.h"
 
@@ -218,15 +219,7 @@ TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown
 }
 
 TEST_F(PictureButtonWidget, ClicksOutsideTheShapeReachTheWidgetBeneath) {
-    class Recorder : public QWidget {
-    public:
-        using QWidget::QWidget;
-        int presses = 0;
-
-    protected:
-        void mousePressEvent(QMouseEvent*) override { ++presses; }
-    };
-    auto* beneath = new Recorder(&window);
+    auto* beneath = new PressRecorder(&window);
     beneath->setGeometry(0, 0, 300, 200);
     beneath->lower();
     button->SetGlyph(Picture(IdleGlyph()));

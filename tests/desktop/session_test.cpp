@@ -40,6 +40,16 @@ protected:
         return *share >= 0.99;
     }
 
+    // "Desconectar" stops the server and closes ticket 1; "Fechar" then ends the program cleanly.
+    template <typename Client> void DisconnectAndClose(Client& client) {
+        ASSERT_TRUE(window.Click("BConectar"));
+        EXPECT_TRUE(WaitForServer(false));
+        EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+        ASSERT_TRUE(window.Click("LFechar"));
+        EXPECT_TRUE(client.WaitForExit(10s));
+        EXPECT_TRUE(client.EndedCleanly()) << client.Output().toStdString();
+    }
+
     void ExpectNoListeningPort(pid_t pid, const char* who) {
         EXPECT_THAT(ListeningPortsOf(pid), IsEmpty()) << who << " listens on a TCP port";
     }
@@ -61,12 +71,7 @@ TEST_F(SupportSession, EnterWalksTheFieldsAndTheTicketCarriesWhatWasTyped) {
     ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
     // The server comes up in the background; Desconectar stops only a server it can see.
     ASSERT_TRUE(WaitForServer(true));
-    ASSERT_TRUE(window.Click("BConectar")); // Desconectar
-    EXPECT_TRUE(WaitForServer(false));
-    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
-    ASSERT_TRUE(window.Click("LFechar"));
-    EXPECT_TRUE(client->WaitForExit(10s));
-    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+    DisconnectAndClose(*client);
 }
 
 TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
@@ -167,12 +172,7 @@ TEST_F(SupportSession, AFolderWithABlankAndAnAccentRunsItsOwnServer) {
     EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(), folder.Path() + "winvnc.exe");
     ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
 
-    ASSERT_TRUE(window.Click("BConectar")); // Desconectar
-    EXPECT_TRUE(WaitForServer(false));
-    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
-    ASSERT_TRUE(window.Click("LFechar"));
-    EXPECT_TRUE(client->WaitForExit(10s));
-    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+    DisconnectAndClose(*client);
 }
 
 // The watchdog looks every 60 s of real time from start-up; this test waits for one tick.

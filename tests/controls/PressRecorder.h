@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// A plain widget that counts the presses it receives: what lies beneath a shaped control.
+class PressRecorder : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
