@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// Readable failure output: gtest finds this by the type's own namespace.
+std::ostream& operator<<(std::ostream& out, const AnswerStep& step) {
+    return out << "{" << static_cast<int>(step.action) << ", \"" << step.text << "\"}";
+}
+
 namespace {
 
 using namespace std::string_literals;
@@ -78,9 +83,6 @@ struct AnswerCase {
     std::vector<AnswerStep> steps;
 };
 
-std::ostream& operator<<(std::ostream& out, const AnswerStep& step) {
-    return out << "{" << static_cast<int>(step.action) << ", \"" << step.text << "\"}";
-}
 
 TEST(TicketAnswer, ActsOnEachAnswerInOrder) {
     const std::string waiting = Windows1252FromUtf8("Conexão estabelecida, aguardando resposta!");
