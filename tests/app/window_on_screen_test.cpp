@@ -1,5 +1,6 @@
 // The window as it appears on a real X server: its outline, its colours and controls where the
-// layout puts them, and which presses drag it.
+// layout puts them, and which presses drag it. The skin's own tests drag under a window manager
+// too; here the bare X server keeps the pixels and the pointer free of anyone else's timing.
 #include "WindowRig.h"
 
 #include <QApplication>
@@ -44,13 +45,20 @@ protected:
     }
     QColor At(const QImage& screen, int x, int y) { return screen.pixelColor(w.mapToGlobal(QPoint(x, y))); }
 
-    // A real pointer drag with xdotool, the event loop turning meanwhile.
-    void Drag(QPoint from, QPoint by) {
+    // A real pointer drag with xdotool, the event loop turning meanwhile. Each step waits for the
+    // X server (--sync) and leaves time for a window manager to take the move over.
+    void Drag(QPoint from, QPoint by, bool moves) {
         const QPoint start = w.mapToGlobal(from);
-        XDoTool({"mousemove", QString::number(start.x()), QString::number(start.y())});
+        const QPoint target = w.pos() + by;
+        XDoTool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
         XDoTool({"mousedown", "1"});
-        XDoTool({"mousemove", QString::number(start.x() + by.x() / 2), QString::number(start.y() + by.y() / 2)});
-        XDoTool({"mousemove", QString::number(start.x() + by.x()), QString::number(start.y() + by.y())});
+        Settle(300);
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint at = start + by * step / 5;
+            XDoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        }
+        if (moves)
+            rig.WaitFor([&] { return w.pos() == target; }, 5000);
         XDoTool({"mouseup", "1"});
     }
     void XDoTool(const QStringList& arguments) {
@@ -120,7 +128,7 @@ TEST_F(WindowOnScreen, APressOnTheBarePanelDragsOnlyThere) {
     };
     for (const auto& c : cases) {
         const QPoint before = w.pos();
-        Drag(c.at, {40, 25});
+        Drag(c.at, {40, 25}, c.moves);
         rig.WaitFor([&] { return w.pos() != before; }, c.moves ? 2000 : 300);
         if (c.moves)
             EXPECT_EQ(w.pos(), before + QPoint(40, 25)) << c.what;
