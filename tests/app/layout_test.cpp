@@ -123,8 +123,9 @@ TEST_F(BuiltWindow, ControlsStandWhereTheTableSaysWithTheirLook) {
         SCOPED_TRACE(std::string(p.e.name));
         EXPECT_EQ(p.widget->objectName().toStdString(), p.e.name);
         EXPECT_EQ(p.widget->pos(), QPoint(p.e.x, p.e.y));
-        if (p.fixedSize)
+        if (p.fixedSize) {
             EXPECT_EQ(p.widget->size(), QSize(p.e.w, p.e.h));
+        }
         EXPECT_TRUE(p.widget->isVisible());
     }
     for (TImage* hidden : {w.ImageDownGreen, w.ImageUpGreen, w.ImageDownRed})
