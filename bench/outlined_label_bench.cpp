@@ -27,7 +27,10 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: destroyed with the other statics it would outlive the
+    // font and platform state it depends on.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 // The immediate full redraw the connection controller asks for: the skin under the label, then

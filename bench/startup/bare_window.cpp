@@ -19,7 +19,7 @@ private:
 };
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     BareWindow window;
