@@ -31,12 +31,12 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
-QFont FontOf(const FontSpec& spec, const QFont& windowFont) {
-    if (spec.family.empty())
+QFont FontOf(const FontSpec& entry, const QFont& windowFont) {
+    if (entry.family.empty())
         return windowFont;
-    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    QFont font(QString::fromUtf8(entry.family.data(), static_cast<qsizetype>(entry.family.size())));
+    font.setPixelSize(entry.pixelHeight);
+    font.setBold(entry.bold);
     return font;
 }
 
@@ -51,9 +51,9 @@ void SetTextColor(QWidget* widget, TColor color) {
     widget->setPalette(palette);
 }
 
-void Place(QWidget* widget, const ComponentSpec& spec) {
-    if (spec.placed)
-        widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+void Place(QWidget* widget, const ComponentSpec& entry) {
+    if (entry.placed)
+        widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
 }
 
 } // namespace
@@ -71,8 +71,8 @@ void TFrm_Suporte::BuildFromLayout() {
     setFont(FontOf(w.font, font()));
     SetTextColor(this, w.font.color);
 
-    for (const ComponentSpec& spec : layout::Components())
-        CreateComponent(spec);
+    for (const ComponentSpec& entry : layout::Components())
+        CreateComponent(entry);
 
     // Menu items show pictures of the image list, which is created after the menu.
     for (QAction* item : PopupMenu1->actions())
@@ -89,16 +89,16 @@ void TFrm_Suporte::BuildFromLayout() {
         qApp->installEventFilter(this);
 }
 
-void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
+void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
     const QFont windowFont = font();
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ComponentKind::ShapedForm: {
         const SkinSpec& s = layout::kSkin;
         skin = new TdxfShapedForm(this, this);
-        skin->setObjectName(Text(spec.name));
-        Place(skin, spec);
+        skin->setObjectName(Text(entry.name));
+        Place(skin, entry);
         skin->SetAutoSize(s.autoSize);
-        skin->SetPicture(LoadPicture(spec.picture));
+        skin->SetPicture(LoadPicture(entry.picture));
         skin->SetTransparent(s.transparent);
         // Active last: the outline is built from the picture at the position loaded above.
         skin->SetCaptionColor(s.captionColor);
@@ -108,36 +108,36 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     }
     case ComponentKind::Image: {
         auto* image = new TImage(this);
-        image->setObjectName(Text(spec.name));
-        Place(image, spec);
-        image->SetAutoSize(spec.autoSize);
-        if (spec.name == "ImageLogo")
+        image->setObjectName(Text(entry.name));
+        Place(image, entry);
+        image->SetAutoSize(entry.autoSize);
+        if (entry.name == "ImageLogo")
             image->SetStretch(true);
-        image->SetPicture(LoadPicture(spec.picture));
-        image->SetTransparent(spec.transparent);
-        image->setVisible(spec.visible);
-        if (spec.name == "ImageDownGreen")
+        image->SetPicture(LoadPicture(entry.picture));
+        image->SetTransparent(entry.transparent);
+        image->setVisible(entry.visible);
+        if (entry.name == "ImageDownGreen")
             ImageDownGreen = image;
-        else if (spec.name == "ImageUpGreen")
+        else if (entry.name == "ImageUpGreen")
             ImageUpGreen = image;
-        else if (spec.name == "ImageDownRed")
+        else if (entry.name == "ImageDownRed")
             ImageDownRed = image;
-        else if (spec.name == "ImageLogo")
+        else if (entry.name == "ImageLogo")
             ImageLogo = image;
         break;
     }
     case ComponentKind::OutlinedLabel: {
         const OutlinedLabelSpec& o = layout::kOutlinedLabels;
         auto* label = new TQuorSoftLabel(this);
-        label->setObjectName(Text(spec.name));
-        label->SetAutoSize(spec.autoSize);
-        Place(label, spec);
-        label->setFont(FontOf(spec.font, windowFont));
-        label->SetFontColor(spec.font.color);
-        label->SetCaption(Text(spec.caption));
+        label->setObjectName(Text(entry.name));
+        label->SetAutoSize(entry.autoSize);
+        Place(label, entry);
+        label->setFont(FontOf(entry.font, windowFont));
+        label->SetFontColor(entry.font.color);
+        label->SetCaption(Text(entry.caption));
         label->SetColor(o.color);
         label->SetTransparent(o.transparent);
-        label->SetAlignment(spec.alignment);
+        label->SetAlignment(entry.alignment);
         label->setCursor(Qt::PointingHandCursor);
         label->SetBorderColor(o.borderColor);
         label->SetBorderWidth(static_cast<std::uint8_t>(o.borderWidth));
@@ -151,9 +151,9 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
         label->SetOnMouseShadowWidth(static_cast<std::uint8_t>(o.onMouseShadowWidth));
         label->SetPaintOnClick(o.paintOnClick);
         label->Loaded();
-        if (spec.name == "LConectar")
+        if (entry.name == "LConectar")
             LConectar = label;
-        else if (spec.name == "LOcultar")
+        else if (entry.name == "LOcultar")
             LOcultar = label;
         else
             LFechar = label;
@@ -161,21 +161,21 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     }
     case ComponentKind::Label: {
         auto* label = new QLabel(this);
-        label->setObjectName(Text(spec.name));
+        label->setObjectName(Text(entry.name));
         label->setTextFormat(Qt::PlainText); // service texts are never markup
-        label->setFont(FontOf(spec.font, windowFont));
-        SetTextColor(label, spec.font.color);
+        label->setFont(FontOf(entry.font, windowFont));
+        SetTextColor(label, entry.font.color);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(spec.wordWrap);
-        label->setText(Text(spec.caption));
-        Place(label, spec);
-        if (spec.autoSize)
+        label->setWordWrap(entry.wordWrap);
+        label->setText(Text(entry.caption));
+        Place(label, entry);
+        if (entry.autoSize)
             label->adjustSize();
-        if (spec.name == "Label1")
+        if (entry.name == "Label1")
             Label1 = label;
-        else if (spec.name == "Label2")
+        else if (entry.name == "Label2")
             Label2 = label;
-        else if (spec.name == "Label3")
+        else if (entry.name == "Label3")
             Label3 = label;
         else
             LStatus = label;
@@ -184,8 +184,8 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     case ComponentKind::PictureButton: {
         const PictureButtonSpec& b = layout::kPictureButtons;
         auto* button = new TdxfPictureButton(this);
-        button->setObjectName(Text(spec.name));
-        Place(button, spec);
+        button->setObjectName(Text(entry.name));
+        Place(button, entry);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(b.tabStop ? Qt::TabFocus : Qt::NoFocus);
         button->SetGroupIndex(b.groupIndex);
@@ -194,9 +194,9 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
         button->Dither().SetColor(b.ditherColor);
         button->SetAllowAllUp(b.allowAllUp);
         button->Loaded();
-        if (spec.name == "BConectar")
+        if (entry.name == "BConectar")
             BConectar = button;
-        else if (spec.name == "BOcultar")
+        else if (entry.name == "BOcultar")
             BOcultar = button;
         else
             BFechar = button;
@@ -204,10 +204,10 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     }
     case ComponentKind::Edit: {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(Text(spec.name));
+        edit->setObjectName(Text(entry.name));
         edit->setMaxLength(std::numeric_limits<int>::max()); // the fields have no limit of their own
-        Place(edit, spec);
-        if (spec.name == "EdEmpresa")
+        Place(edit, entry);
+        if (entry.name == "EdEmpresa")
             EdEmpresa = edit;
         else
             EdSolicitante = edit;
@@ -215,8 +215,8 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
     }
     case ComponentKind::Memo: {
         MOcorrencia = new QPlainTextEdit(this);
-        MOcorrencia->setObjectName(Text(spec.name));
-        Place(MOcorrencia, spec);
+        MOcorrencia->setObjectName(Text(entry.name));
+        Place(MOcorrencia, entry);
         MOcorrencia->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         MOcorrencia->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         MOcorrencia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -229,7 +229,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
         break;
     case ComponentKind::PopupMenu:
         PopupMenu1 = new QMenu(this);
-        PopupMenu1->setObjectName(Text(spec.name));
+        PopupMenu1->setObjectName(Text(entry.name));
         for (const MenuItemSpec& item : layout::MenuItems()) {
             QAction* action =
                 item.caption == "-" ? PopupMenu1->addSeparator() : PopupMenu1->addAction(Text(item.caption));
@@ -253,9 +253,9 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& spec) {
         break;
     case ComponentKind::Timer:
         for (const TimerSpec& t : layout::Timers()) {
-            if (t.name != spec.name)
+            if (t.name != entry.name)
                 continue;
-            (spec.name == "Timer1" ? Timer1 : TimerDelay) = services_.makeTimer(t.intervalMs, t.enabled);
+            (entry.name == "Timer1" ? Timer1 : TimerDelay) = services_.makeTimer(t.intervalMs, t.enabled);
         }
         break;
     case ComponentKind::HttpClient:

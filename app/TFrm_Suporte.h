@@ -143,7 +143,7 @@ protected:
 private:
     // Building from the layout tables (MainWindowBuild.cpp).
     void BuildFromLayout();
-    void CreateComponent(const struct ComponentSpec& spec);
+    void CreateComponent(const struct ComponentSpec& entry);
     void BindEvents();
     std::function<void()> HandlerNamed(std::string_view name);
     void ToggleShown();

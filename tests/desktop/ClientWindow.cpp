@@ -22,17 +22,17 @@ QImage Part(const QImage& image, const QRect& rect) {
 }
 
 QRect LayoutRect(std::string_view component) {
-    const ComponentSpec& spec = layout::Component(component);
-    return {spec.left, spec.top, spec.width, spec.height};
+    const ComponentSpec& entry = layout::Component(component);
+    return {entry.left, entry.top, entry.width, entry.height};
 }
 
 QFont StatusFont() {
-    const FontSpec& spec = layout::Component("LStatus").font;
+    const FontSpec& entry = layout::Component("LStatus").font;
     // The window names a Windows font; it stands in for it the same way.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont font(QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size())));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    QFont font(QString::fromUtf8(entry.family.data(), static_cast<qsizetype>(entry.family.size())));
+    font.setPixelSize(entry.pixelHeight);
+    font.setBold(entry.bold);
     return font;
 }
 
@@ -119,9 +119,9 @@ bool ClientWindow::WaitForLook(ConnectLook look, std::chrono::milliseconds limit
 }
 
 bool ClientWindow::ShowsStatus(const QString& text) {
-    const ComponentSpec& spec = layout::Component("LStatus");
+    const ComponentSpec& entry = layout::Component("LStatus");
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
-                                                         QColorFromTColor(spec.font.color), spec.wordWrap);
+                                                         QColorFromTColor(entry.font.color), entry.wordWrap);
     // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
     return screen_pixels::DifferingPixels(Part(Capture(), LayoutRect("LStatus")), expected, 24) <= 3;
 }
