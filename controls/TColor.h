@@ -21,7 +21,9 @@ constexpr TColor clGrayText = 0x80000011;
 constexpr TColor clBtnHighlight = 0x80000014;
 constexpr TColor clNone = 0x1FFFFFFF;
 
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0x80000000u; }
+constexpr bool IsSystemColor(TColor c) {
+    return (c & 0xFF000000u) == 0x80000000u;
+}
 
 // The program's one fixed colour scheme: the classic desktop colours, so the system colours
 // draw the same on every machine. Returns plain 0x00BBGGRR; clNone and unknown indexes give black.
@@ -30,6 +32,12 @@ TColor ResolveColor(TColor c);
 constexpr TColor RgbColor(int r, int g, int b) {
     return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(TColor c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(TColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}

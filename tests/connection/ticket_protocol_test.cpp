@@ -83,7 +83,6 @@ struct AnswerCase {
     std::vector<AnswerStep> steps;
 };
 
-
 TEST(TicketAnswer, ActsOnEachAnswerInOrder) {
     const std::string waiting = Windows1252FromUtf8("Conexão estabelecida, aguardando resposta!");
     const AnswerCase cases[] = {
