@@ -1,5 +1,7 @@
 #include "X11TopLevelWindowSearch.h"
 
+#include "X11Properties.h"
+
 #include "Latin1.h"
 
 #include <X11/Xatom.h>
@@ -78,20 +80,7 @@ private:
         return false;
     }
 
-    std::vector<Window> Children(Window parent) {
-        Window root = 0;
-        Window grandParent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        std::vector<Window> result;
-        if (XQueryTree(display_, parent, &root, &grandParent, &children, &count) != 0 && children != nullptr) {
-            result.assign(children, children + count);
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        return result;
-    }
+    std::vector<Window> Children(Window parent) { return ChildWindows(display_, parent); }
 
     bool HasProperty(Window window, Atom property) {
         Atom type = 0;

@@ -4,6 +4,7 @@
 # not pull in Qt; it lives in a small Xlib-only library of its own.
 add_library(platform_x11_windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Latin1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11Properties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11TopLevelWindowSearch.cpp
 )
 set_target_properties(platform_x11_windows PROPERTIES AUTOMOC OFF)

@@ -1,5 +1,6 @@
 #include "XScreen.h"
 
+#include "X11Properties.h"
 #include "X11TopLevelWindowSearch.h"
 
 #include <X11/Xatom.h>
@@ -8,20 +9,6 @@
 #include <cstring>
 
 namespace {
-
-// Children of a window, bottom to top.
-std::vector<Window> Children(Display* display, Window parent) {
-    Window root = 0;
-    Window parentOfParent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::vector<Window> result;
-    if (XQueryTree(display, parent, &root, &parentOfParent, &children, &count) != 0 && children != nullptr) {
-        result.assign(children, children + count);
-        XFree(children);
-    }
-    return result;
-}
 
 std::string TitleOf(Display* display, Window window) {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -101,7 +88,7 @@ std::vector<WindowId> XScreen::WindowsTitled(const std::string& utf8Title) {
 std::vector<WindowId> XScreen::RootChildrenTitledEnding(const std::string& utf8Suffix) {
     const X11ErrorTrap trap(display_);
     std::vector<WindowId> found;
-    for (Window child : Children(display_, DefaultRootWindow(display_))) {
+    for (Window child : ChildWindows(display_, DefaultRootWindow(display_))) {
         const std::string title = TitleOf(display_, child);
         if (title.size() >= utf8Suffix.size() && title.ends_with(utf8Suffix))
             found.push_back(child);
@@ -129,7 +116,7 @@ std::vector<WindowId> XScreen::ShownPopups() {
     const Atom windowType = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
     const Atom toolTip = XInternAtom(display_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
     std::vector<WindowId> found;
-    for (Window child : Children(display_, DefaultRootWindow(display_))) {
+    for (Window child : ChildWindows(display_, DefaultRootWindow(display_))) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.override_redirect &&
             attributes.map_state == IsViewable && !HasAtomInList(display_, child, windowType, toolTip))
@@ -165,19 +152,7 @@ bool XScreen::IsTransient(WindowId window) {
 
 std::optional<long> XScreen::Cardinal(WindowId window, const char* property) {
     const X11ErrorTrap trap(display_);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<long> value;
-    if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &remaining, &data) == Success &&
-        data != nullptr && format == 32 && count == 1)
-        value = *reinterpret_cast<const long*>(data); // Xlib hands 32-bit items over as longs
-    if (data != nullptr)
-        XFree(data);
-    return value;
+    return ReadCardinalProperty(display_, window, property);
 }
 
 QPoint XScreen::Pointer() {

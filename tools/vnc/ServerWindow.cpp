@@ -1,5 +1,6 @@
 #include "ServerWindow.h"
 
+#include "X11Properties.h"
 #include "X11TopLevelWindowSearch.h"
 
 #include <X11/Xatom.h>
@@ -46,25 +47,6 @@ std::optional<std::string> ReadText(Display* display, Window window, const char*
     return text;
 }
 
-std::optional<long> ReadCardinal(Display* display, Window window, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<long> value;
-    if (XGetWindowProperty(display, window, Intern(display, name), 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &remaining, &data) == Success &&
-        type == XA_CARDINAL && format == 32 && count == 1 && data != nullptr) {
-        // Xlib hands 32-bit items over as longs.
-        value = *reinterpret_cast<const long*>(data);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return value;
-}
-
 } // namespace
 
 std::string ThisHostName() {
@@ -99,7 +81,7 @@ void PublishServerWindow(Display* display, Window window) {
 std::optional<ServerWindow> FindServerWindow(Display* display) {
     const X11ErrorTrap trap(display);
     for (Window window : FindTopLevelWindows(display, kServerWindowTitle)) {
-        const std::optional<long> keeper = ReadCardinal(display, window, kKeeperProperty);
+        const std::optional<long> keeper = ReadCardinalProperty(display, window, kKeeperProperty);
         const std::optional<std::string> host = ReadText(display, window, "WM_CLIENT_MACHINE");
         const std::optional<std::string> connectFile = ReadText(display, window, kConnectFileProperty);
         if (keeper && *keeper > 1 && host && connectFile) {
