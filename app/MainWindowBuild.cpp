@@ -2,6 +2,7 @@
 #include "Artwork.h"
 #include "Browser.h"
 #include "InternetProbe.h"
+#include "LayoutFonts.h"
 #include "MainWindowLayout.h"
 #include "QtPixels.h"
 #include "TFrm_Suporte.h"
@@ -23,22 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The fonts the layout names are Windows fonts; Liberation Sans has Arial's metrics and stands
-// in for both.
-void InstallFontSubstitutes() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-}
-
-QFont FontOf(const FontSpec& entry, const QFont& windowFont) {
-    if (entry.family.empty())
-        return windowFont;
-    QFont font(QString::fromUtf8(entry.family.data(), static_cast<qsizetype>(entry.family.size())));
-    font.setPixelSize(entry.pixelHeight);
-    font.setBold(entry.bold);
-    return font;
-}
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -79,12 +79,7 @@ struct WindowRig {
         window = std::make_unique<TFrm_Suporte>(std::move(services));
     }
 
-    void ServerRuns(bool runs) {
-        if (runs)
-            windows.titles.insert("WinVNC Tray Icon");
-        else
-            windows.titles.erase("WinVNC Tray Icon");
-    }
+    void ServerRuns(bool runs) { windows.Show("WinVNC Tray Icon", runs); }
 
     // Turns the event loop until the condition holds or the time is up.
     template <typename Condition> bool WaitFor(Condition condition, int timeoutMs = 8000) {

@@ -53,12 +53,7 @@ struct ConnectionRig {
 
     void PutFile(const std::string& name) { std::ofstream(folder + name) << "#!/bin/sh\n"; }
     void RemoveFile(const std::string& name) { std::filesystem::remove(folder + name); }
-    void ServerRuns(bool runs) {
-        if (runs)
-            windows.titles.insert("WinVNC Tray Icon");
-        else
-            windows.titles.erase("WinVNC Tray Icon");
-    }
+    void ServerRuns(bool runs) { windows.Show("WinVNC Tray Icon", runs); }
     std::vector<std::string> TakeEvents() { return std::exchange(view.events, {}); }
     std::vector<FakeProcessLauncher::Launch> TakeStarts() { return std::exchange(launcher.starts, {}); }
 };

@@ -1,5 +1,6 @@
 #include "ClientWindow.h"
 
+#include "LayoutFonts.h"
 #include "MainWindowLayout.h"
 #include "Polling.h"
 #include "QtPixels.h"
@@ -27,13 +28,8 @@ QRect LayoutRect(std::string_view component) {
 }
 
 QFont StatusFont() {
-    const FontSpec& entry = layout::Component("LStatus").font;
-    // The window names a Windows font; it stands in for it the same way.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont font(QString::fromUtf8(entry.family.data(), static_cast<qsizetype>(entry.family.size())));
-    font.setPixelSize(entry.pixelHeight);
-    font.setBold(entry.bold);
-    return font;
+    InstallFontSubstitutes();
+    return FontOf(layout::Component("LStatus").font, QFont());
 }
 
 } // namespace

@@ -14,6 +14,14 @@ public:
         closeRequests.push_back(title);
         return Exists(title);
     }
+    // Shows or takes away a window of that title.
+    void Show(const std::string& title, bool shown) {
+        if (shown)
+            titles.insert(title);
+        else
+            titles.erase(title);
+    }
+
     std::set<std::string> titles;
     std::vector<std::string> closeRequests;
 };

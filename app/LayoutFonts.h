@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MainWindowLayout.h"
+
+#include <QFont>
+
+// The fonts the layout names are Windows fonts; Liberation Sans has Arial's metrics and stands in
+// for both. Installs the substitutions once; harmless to call again.
+void InstallFontSubstitutes();
+
+// The font a layout entry asks for; an entry without a family takes the window's font.
+QFont FontOf(const FontSpec& entry, const QFont& windowFont);
