@@ -67,6 +67,12 @@ void QtBrowser::Navigate(const std::string& url, const std::string& postData, co
     Start(QUrl::fromEncoded(QByteArray::fromStdString(url)), QByteArray::fromStdString(postData), headerText);
 }
 
+void QtBrowser::Stop() {
+    refresh_.stop();
+    current_ = nullptr;
+    ++generation_;
+}
+
 void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::string& headerText) {
     QNetworkRequest request(url);
     ApplyHeaderText(request, headerText);
@@ -118,6 +124,8 @@ void QtBrowser::OnFinished(QNetworkReply* reply) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool failed = (reply->error() != QNetworkReply::NoError && !load.truncated) || status >= 400;
     if (failed) {
+        if (onFailed_)
+            onFailed_(LoadFailure::Network);
         Complete({});
         return;
     }

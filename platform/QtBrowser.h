@@ -28,6 +28,8 @@ public:
     void SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) override {
         onComplete_ = std::move(handler);
     }
+    void SetLoadFailedHandler(std::function<void(LoadFailure)> handler) override { onFailed_ = std::move(handler); }
+    void Stop() override;
 
     // Keeps the event loop turning until every request started has ended, or timeoutMs passed.
     // Called on the way out, so that the last requests are not lost with the program.
@@ -55,4 +57,5 @@ private:
     QUrl refreshUrl_;
     std::string currentHeaders_;
     std::function<void(const std::string&)> onComplete_;
+    std::function<void(LoadFailure)> onFailed_;
 };

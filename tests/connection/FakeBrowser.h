@@ -19,10 +19,20 @@ public:
     void SetDocumentCompleteHandler(std::function<void(const std::string&)> handler) override {
         onComplete = std::move(handler);
     }
+    void SetLoadFailedHandler(std::function<void(LoadFailure)> handler) override { onFailed = std::move(handler); }
+    void Stop() override { ++stops; }
     void WaitForPendingRequests(int) override {}
     void Complete(const std::string& body) { onComplete(body); }
+    // A failed load: the failure, then the empty completion, as the real browser reports it.
+    void Fail(LoadFailure failure = LoadFailure::Network) {
+        if (onFailed)
+            onFailed(failure);
+        onComplete({});
+    }
     std::string LastUrl() const { return navigations.empty() ? std::string() : navigations.back().url; }
 
     std::vector<Navigation> navigations;
     std::function<void(const std::string&)> onComplete;
+    std::function<void(LoadFailure)> onFailed;
+    int stops = 0;
 };
