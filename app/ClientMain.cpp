@@ -73,7 +73,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     auto windows = MakeTopLevelWindows();
     std::string title;
     if (windows->Exists(caption)) {
-        // The earlier instance ends through its close handler; its VNC server keeps running.
+        // The earlier instance ends through its close handler, which ends its connection first.
         windows->RequestClose(caption);
         title = caption;
     } else {

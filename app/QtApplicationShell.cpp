@@ -30,5 +30,7 @@ bool QtApplicationShell::AskOkCancel(const std::string& caption, const std::stri
 }
 
 void QtApplicationShell::Terminate() {
-    QCoreApplication::quit();
+    // Not quit(): that first asks every window to close, and the main window refuses to close
+    // until the connection has ended, which is what happens here.
+    QCoreApplication::exit(0);
 }

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <chrono>
 
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
@@ -39,13 +40,29 @@ constexpr int kExitWaitMs = 3000;
 TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(services)) {
     BuildFromLayout();
 
-    vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows, *this);
+    vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows);
     identity_ = std::make_unique<MachineIdentity>(*services_.sockets);
-    tickets_ =
-        std::make_unique<TicketExchange>(services_.serviceBaseUrl, *WebBrowser1, *this, *TimerDelay, *identity_, *vnc_);
-    controller_ = std::make_unique<ConnectionController>(*this, *vnc_, *http, *tickets_, *TimerDelay,
-                                                         services_.fallbackViewerAddress);
-    tickets_->SetToggleConnection([this] { BConectarClick(); });
+    tickets_ = std::make_unique<TicketExchange>(services_.serviceBaseUrl);
+    if (!services_.now)
+        services_.now = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    controller_ = std::make_unique<ConnectionController>(ConnectionParts{
+        .view = *this,
+        .vnc = *vnc_,
+        .probe = *http,
+        .identity = *identity_,
+        .browser = *WebBrowser1,
+        .tickets = *tickets_,
+        .watchdog = *Timer1,
+        .fallback = *TimerDelay,
+        .makeTimer = [this](int intervalMs) { return services_.makeTimer(intervalMs, false); },
+        .now = services_.now,
+        .fallbackViewerAddress = services_.fallbackViewerAddress,
+    });
+    WebBrowser1->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
 
     BindEvents();
     // Only now that every component exists and holds its values.
@@ -60,7 +77,7 @@ TFrm_Suporte::~TFrm_Suporte() {
 }
 
 const std::string& TFrm_Suporte::TicketId() const {
-    return tickets_->TicketId();
+    return controller_->TicketId();
 }
 
 void TFrm_Suporte::FinishPendingRequests() {
@@ -90,13 +107,15 @@ void TFrm_Suporte::FormDestroy() {
 }
 
 void TFrm_Suporte::FormClose() {
-    services_.shell->Terminate();
+    // The connection ends first; the controller ends the program once the server has gone.
+    controller_->Close();
 }
 
 void TFrm_Suporte::closeEvent(QCloseEvent* event) {
+    // The window stays until the program ends, so it says what runs for as long as it runs.
+    event->ignore();
     if (onClose_)
         onClose_();
-    event->accept();
 }
 
 void TFrm_Suporte::showEvent(QShowEvent* event) {
@@ -149,7 +168,7 @@ void TFrm_Suporte::TimerDelayTimer() {
 }
 
 void TFrm_Suporte::WebBrowser1DocumentComplete(const std::string& bodyText) {
-    tickets_->DocumentComplete(bodyText);
+    controller_->DocumentComplete(bodyText);
 }
 
 // --- Hiding, closing, tray ---------------------------------------------------------------
@@ -171,12 +190,10 @@ void TFrm_Suporte::BOcultarClick() {
 }
 
 void TFrm_Suporte::BFecharClick() {
-    if (vnc_->IsVncRunning()) {
-        if (!services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
-                                          Windows1252FromUtf8("Deseja Finalizar a conexão?")))
-            return;
-        BConectarClick();
-    }
+    if (controller_->ServerRunning() &&
+        !services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
+                                      Windows1252FromUtf8("Deseja Finalizar a conexão?")))
+        return;
     close();
 }
 
@@ -241,40 +258,23 @@ void TFrm_Suporte::SetStatusText(const std::string& text) {
     LStatus->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
 }
 
-std::string TFrm_Suporte::ConnectCaption() const {
-    return Windows1252FromQString(LConectar->Caption());
-}
-void TFrm_Suporte::SetConnectMenuImage(int imageIndex) {
-    SetMenuItemImage(Conectar1, imageIndex);
-}
-void TFrm_Suporte::SetConnectMenuCaption(const std::string& caption) {
-    Conectar1->setText(QStringFromWindows1252(caption));
-}
-void TFrm_Suporte::SetConnectCaption(const std::string& caption) {
-    LConectar->SetCaption(QStringFromWindows1252(caption));
-}
-void TFrm_Suporte::SetConnectBorderColor(TColor color) {
-    LConectar->SetBorderColor(color);
-}
-void TFrm_Suporte::SetConnectOnMouseBorderColor(TColor color) {
-    LConectar->SetOnMouseBorderColor(color);
-}
-void TFrm_Suporte::RepaintConnectLabel() {
-    LConectar->RepaintNow();
+void TFrm_Suporte::ShowIdleLook() {
+    ShowConnectLook(0, "Conectar", clGreen, clLime, ImageUpGreen);
 }
 
-void TFrm_Suporte::SetConnectButtonPicture(ButtonPicture picture) {
-    switch (picture) {
-    case ButtonPicture::UpGreen:
-        BConectar->SetGlyph(PictureOf(ImageUpGreen));
-        break;
-    case ButtonPicture::DownGreen:
-        BConectar->SetGlyph(PictureOf(ImageDownGreen));
-        break;
-    case ButtonPicture::DownRed:
-        BConectar->SetGlyph(PictureOf(ImageDownRed));
-        break;
-    }
+void TFrm_Suporte::ShowConnectedLook() {
+    ShowConnectLook(1, "Desconectar", clMaroon, clRed, ImageDownRed);
+}
+
+void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor border, TColor mouseBorder,
+                                   const TImage* picture) {
+    SetMenuItemImage(Conectar1, menuImage);
+    Conectar1->setText(caption);
+    LConectar->SetCaption(caption);
+    LConectar->SetBorderColor(border);
+    LConectar->SetOnMouseBorderColor(mouseBorder);
+    LConectar->RepaintNow();
+    BConectar->SetGlyph(PictureOf(picture));
 }
 
 void TFrm_Suporte::ShowMessage(const std::string& text) {

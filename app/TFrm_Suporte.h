@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ConnectionView.h"
+#include "TColor.h"
 
 #include <QIcon>
 #include <QList>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ struct WindowServices {
     ApplicationShell* shell = nullptr;
     std::function<std::unique_ptr<Timer>(int intervalMs, bool enabled)> makeTimer;
     std::function<std::unique_ptr<Browser>()> makeBrowser;
+    // A monotonic clock in milliseconds; the steady clock when not given.
+    std::function<std::int64_t()> now;
 };
 
 // The images of the tray menu, by index.
@@ -117,20 +121,16 @@ public:
     // Lets requests already started (closing a ticket) reach the service; bounded.
     void FinishPendingRequests();
 
+    // The status line's whole text, as Windows-1252 bytes (the label shows its first part).
+    std::string StatusText() const { return statusText_; }
+
     // ConnectionView
     std::string CompanyText() const override;
     std::string RequesterText() const override;
     std::string ProblemText() const override;
-    std::string StatusText() const override { return statusText_; }
     void SetStatusText(const std::string& text) override;
-    std::string ConnectCaption() const override;
-    void SetConnectMenuImage(int imageIndex) override;
-    void SetConnectMenuCaption(const std::string& caption) override;
-    void SetConnectCaption(const std::string& caption) override;
-    void SetConnectBorderColor(TColor color) override;
-    void SetConnectOnMouseBorderColor(TColor color) override;
-    void RepaintConnectLabel() override;
-    void SetConnectButtonPicture(ButtonPicture picture) override;
+    void ShowIdleLook() override;
+    void ShowConnectedLook() override;
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void Terminate() override;
@@ -148,12 +148,14 @@ private:
     std::function<void()> HandlerNamed(std::string_view name);
     void ToggleShown();
     void SetMenuItemImage(QAction* item, int imageIndex);
+    // The connect item, caption and button, in the order the user would see them change.
+    void ShowConnectLook(int menuImage, const char* caption, TColor border, TColor mouseBorder, const TImage* picture);
     QImage PictureOf(const TImage* holder) const;
 
     WindowServices services_;
     std::unique_ptr<VncServerControl> vnc_;
     std::unique_ptr<MachineIdentity> identity_;
-    std::unique_ptr<TicketExchange> tickets_;
+    std::unique_ptr<const TicketExchange> tickets_;
     std::unique_ptr<ConnectionController> controller_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string statusText_;

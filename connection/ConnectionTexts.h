@@ -20,4 +20,5 @@ extern const std::string kConnectError;
 extern const std::string kViewerConnected;
 extern const std::string kViewerFailed;
 extern const std::string kInvalidHost;
+extern const std::string kSecureFailed;
 } // namespace texts

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "TColor.h"
-
 #include <string>
-
-// Pictures that the connect button can show; the window holds them.
-enum class ButtonPicture { UpGreen, DownGreen, DownRed };
 
 // What the support connection sees of the main window. Every text is Windows-1252 bytes; the
 // window converts at its widgets.
@@ -19,20 +14,13 @@ public:
     virtual std::string ProblemText() const = 0;
 
     // The status line.
-    virtual std::string StatusText() const = 0;
     virtual void SetStatusText(const std::string& text) = 0;
 
-    // The connect label's caption is the connection state: "Conectar" means idle.
-    virtual std::string ConnectCaption() const = 0;
-
-    // The pieces of the two appearances, applied in the order the controller calls them.
-    virtual void SetConnectMenuImage(int imageIndex) = 0;
-    virtual void SetConnectMenuCaption(const std::string& caption) = 0;
-    virtual void SetConnectCaption(const std::string& caption) = 0;
-    virtual void SetConnectBorderColor(TColor color) = 0;
-    virtual void SetConnectOnMouseBorderColor(TColor color) = 0;
-    virtual void RepaintConnectLabel() = 0;
-    virtual void SetConnectButtonPicture(ButtonPicture picture) = 0;
+    // The two looks of the window: "Conectar" in green while no connection is open, "Desconectar"
+    // in red while one is. The window applies every piece of a look (tray-menu item, caption and
+    // its outline colours, the button's picture) in one go.
+    virtual void ShowIdleLook() = 0;
+    virtual void ShowConnectedLook() = 0;
 
     // A plain message box captioned with the application title.
     virtual void ShowMessage(const std::string& text) = 0;

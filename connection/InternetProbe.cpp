@@ -9,16 +9,32 @@ InternetProbe::~InternetProbe() {
     Disconnect();
 }
 
-bool InternetProbe::Connect() {
+void InternetProbe::Start() {
+    if (Connected() || Connecting())
+        return;
+    pending_ = sockets_.StartConnection(host_, port_);
+}
+
+InternetProbe::Outcome InternetProbe::Poll() {
     if (Connected())
-        return true;
-    handle_ = sockets_.OpenConnection(host_, port_);
-    return Connected();
+        return Outcome::Connected;
+    if (!pending_)
+        return Outcome::Failed;
+    const std::optional<int> outcome = pending_->Outcome();
+    if (!outcome)
+        return Outcome::Connecting;
+    pending_.reset();
+    handle_ = *outcome;
+    return Connected() ? Outcome::Connected : Outcome::Failed;
 }
 
 void InternetProbe::Disconnect() {
-    if (!Connected())
-        return;
-    sockets_.CloseConnection(handle_);
-    handle_ = -1;
+    if (pending_) {
+        sockets_.CloseConnection(pending_->Abandon());
+        pending_.reset();
+    }
+    if (Connected()) {
+        sockets_.CloseConnection(handle_);
+        handle_ = -1;
+    }
 }

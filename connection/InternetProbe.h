@@ -1,20 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+class PendingConnection;
 class Sockets;
 
 // A plain TCP connection to a well-known web site, held open while a support connection is
 // open. It carries no data and is never read, so it does not notice a far end that went away.
+// It is made in the background: the window keeps answering while a lookup or connect hangs, and
+// the caller decides how long to wait.
 class InternetProbe {
 public:
+    enum class Outcome { Connecting, Connected, Failed };
+
     InternetProbe(Sockets& sockets, std::string host, int port);
     ~InternetProbe();
+    InternetProbe(const InternetProbe&) = delete;
+    InternetProbe& operator=(const InternetProbe&) = delete;
 
     bool Connected() const { return handle_ >= 0; }
-    // Blocks for as long as the lookup and the system's own connect attempt take. False when
-    // the host does not resolve or the connection fails.
-    bool Connect();
+    bool Connecting() const { return pending_ != nullptr; }
+    // Starts connecting; nothing when connected or connecting already.
+    void Start();
+    // Where the attempt stands; Failed also when none was started.
+    Outcome Poll();
+    // Closes the link, or gives up an attempt under way.
     void Disconnect();
 
 private:
@@ -22,4 +33,5 @@ private:
     std::string host_;
     int port_;
     int handle_ = -1;
+    std::shared_ptr<PendingConnection> pending_;
 };

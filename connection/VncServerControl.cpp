@@ -1,12 +1,9 @@
 #include "VncServerControl.h"
 
-#include "ConnectionTexts.h"
-#include "ConnectionView.h"
 #include "ProcessLauncher.h"
 #include "TopLevelWindows.h"
 #include "ViewerAddress.h"
 
-#include <exception>
 #include <filesystem>
 
 namespace {
@@ -16,9 +13,8 @@ bool IsFile(const std::string& path) {
 }
 } // namespace
 
-VncServerControl::VncServerControl(std::string programFolder, ProcessLauncher& launcher, TopLevelWindows& windows,
-                                   ConnectionView& view)
-    : folder_(std::move(programFolder)), launcher_(launcher), windows_(windows), view_(view) {}
+VncServerControl::VncServerControl(std::string programFolder, ProcessLauncher& launcher, TopLevelWindows& windows)
+    : folder_(std::move(programFolder)), launcher_(launcher), windows_(windows) {}
 
 bool VncServerControl::IsVncRunning() {
     return windows_.Exists(kPresenceTitle);
@@ -32,27 +28,21 @@ bool VncServerControl::InstallerPresent() const {
     return IsFile(folder_ + kInstallerFile);
 }
 
-void VncServerControl::StartServer() {
-    launcher_.Start(folder_ + kServerFile, {"-run"});
+std::shared_ptr<const ProcessExit> VncServerControl::StartServer() {
+    return launcher_.Start(folder_ + kServerFile, {"-run"});
 }
 
-void VncServerControl::StopServer() {
-    launcher_.Start(folder_ + kServerFile, {"-kill"});
+std::shared_ptr<const ProcessExit> VncServerControl::StopServer() {
+    return launcher_.Start(folder_ + kServerFile, {"-kill"});
 }
 
 void VncServerControl::ReinstallServer() {
     launcher_.Start(folder_ + kInstallerFile, {"/dir=" + folder_, "/norestart", "/verysilent"});
 }
 
-void VncServerControl::ConnectViewer(const std::string& address) {
-    try {
-        const auto accepted = AcceptViewerAddress(address);
-        if (!accepted)
-            throw std::invalid_argument("viewer address refused");
-        if (ServerPresent())
-            launcher_.Start(folder_ + kServerFile, {"-connect", *accepted});
-        view_.SetStatusText(texts::kViewerConnected);
-    } catch (const std::exception&) {
-        view_.SetStatusText(texts::kViewerFailed);
-    }
+std::shared_ptr<const ProcessExit> VncServerControl::ConnectViewer(const std::string& address) {
+    const std::optional<std::string> accepted = AcceptViewerAddress(address);
+    if (!accepted || !ServerPresent())
+        return nullptr;
+    return launcher_.Start(folder_ + kServerFile, {"-connect", *accepted});
 }

@@ -15,7 +15,9 @@ namespace {
 
 class PosixProcessLauncher final : public ProcessLauncher {
 public:
-    void Start(const std::string& program, const std::vector<std::string>& arguments) override {
+    std::shared_ptr<const ProcessExit> Start(const std::string& program,
+                                             const std::vector<std::string>& arguments) override {
+        auto exit = std::make_shared<ProcessExit>();
         std::vector<char*> argv;
         argv.reserve(arguments.size() + 2);
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -51,18 +53,26 @@ public:
         posix_spawn_file_actions_destroy(&files);
         if (result != 0) {
             // glibc has already collected a child whose exec failed.
-            return;
+            exit->Set(-1);
+            return exit;
         }
         // Collect the exit status in the background so the child never lingers as a zombie;
         // this waits for this one child only and leaves SIGCHLD to whoever else needs it.
         try {
-            std::thread([pid] {
-                while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            std::thread([pid, exit] {
+                int status = 0;
+                while (waitpid(pid, &status, 0) < 0) {
+                    if (errno != EINTR) {
+                        exit->Set(-1);
+                        return;
+                    }
                 }
+                exit->Set(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
             }).detach();
         } catch (const std::system_error&) {
-            // Out of threads: the program runs all the same, only its exit status stays uncollected.
+            // Out of threads: the program runs all the same, only its exit stays unknown.
         }
+        return exit;
     }
 };
 

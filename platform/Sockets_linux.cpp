@@ -7,6 +7,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,14 @@ bool Connect(int handle, const sockaddr_in& address) {
     int error = 0;
     socklen_t length = sizeof error;
     return getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+void CloseHandle(int handle) {
+    if (handle < 0) {
+        return;
+    }
+    shutdown(handle, SHUT_WR);
+    close(handle);
 }
 
 class PosixSockets final : public Sockets {
@@ -97,13 +107,25 @@ public:
         return handle;
     }
 
-    void CloseConnection(int handle) override {
-        if (handle < 0) {
-            return;
+    std::shared_ptr<PendingConnection> StartConnection(const std::string& host, int port) override {
+        auto pending = std::make_shared<PendingConnection>();
+        try {
+            // The thread keeps only the pending connection: it may outlive this object when
+            // the system's own connect time-out is longer than the program's life.
+            std::thread([pending, host, port] {
+                PosixSockets sockets;
+                const int handle = sockets.OpenConnection(host, port);
+                if (!pending->Finish(handle)) {
+                    CloseHandle(handle);
+                }
+            }).detach();
+        } catch (const std::system_error&) {
+            pending->Finish(-1);
         }
-        shutdown(handle, SHUT_WR);
-        close(handle);
+        return pending;
     }
+
+    void CloseConnection(int handle) override { CloseHandle(handle); }
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
+#include "fakes/FakeVncServer.h"
 #include "support/HelpDeskProcess.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ struct WindowRig {
     std::string folder = root.path().toStdString() + "/Suporte Técnico/";
     FakeProcessLauncher launcher;
     FakeTopLevelWindows windows;
+    FakeVncServer server{launcher, windows};
     FakeSockets sockets;
     FakeShell shell;
     ManualClock clock;
@@ -73,13 +75,16 @@ struct WindowRig {
         services.makeTimer = [this](int ms, bool enabled) {
             return std::make_unique<ManualTimer>(clock, ms, enabled);
         };
+        services.now = [this] {
+            return clock.Now();
+        };
         services.makeBrowser = [] {
             return std::make_unique<QtBrowser>(3000);
         };
         window = std::make_unique<TFrm_Suporte>(std::move(services));
     }
 
-    void ServerRuns(bool runs) { windows.Show("WinVNC Tray Icon", runs); }
+    void ServerRuns(bool runs) { server.Runs(runs); }
 
     // Turns the event loop until the condition holds or the time is up.
     template <typename Condition> bool WaitFor(Condition condition, int timeoutMs = 8000) {

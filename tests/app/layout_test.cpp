@@ -169,12 +169,24 @@ TEST_F(BuiltWindow, FocusStartsInTheCompanyFieldAndTabWalksTheFields) {
     EXPECT_EQ(QApplication::focusWidget(), w.MOcorrencia);
 }
 
-TEST_F(BuiltWindow, DisconnectStaysCentredInTheSameBox) {
+TEST_F(BuiltWindow, TheTwoLooksChangeMenuCaptionOutlineAndButtonTogether) {
     const QRect box = w.LConectar->geometry();
-    w.SetConnectCaption("Desconectar");
-    w.RepaintConnectLabel();
-    EXPECT_EQ(w.LConectar->geometry(), box);
+    w.ShowConnectedLook();
+    EXPECT_EQ(w.LConectar->geometry(), box); // "Desconectar" stays centred in the same box
     EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(w.Conectar1->text(), "Desconectar");
+    EXPECT_EQ(w.Conectar1->data().toInt(), 1);
+    EXPECT_EQ(w.LConectar->BorderColor(), clMaroon);
+    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), clRed);
+    EXPECT_EQ(w.BConectar->Glyph(), w.ImageDownRed->Picture().Image());
+
+    w.ShowIdleLook();
+    EXPECT_EQ(w.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(w.Conectar1->text(), "Conectar");
+    EXPECT_EQ(w.Conectar1->data().toInt(), 0);
+    EXPECT_EQ(w.LConectar->BorderColor(), clGreen);
+    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), clLime);
+    EXPECT_EQ(w.BConectar->Glyph(), w.ImageUpGreen->Picture().Image());
 }
 
 TEST_F(BuiltWindow, ALongStatusIsCutAtTheLabelsBottomEdge) {

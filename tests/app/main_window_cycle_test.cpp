@@ -1,5 +1,6 @@
 // A whole support cycle in the real window: the ticket posted over HTTP, the service's answers,
 // the viewer, the end by the technician, an error, and the fallback on a manual clock.
+#include "ConnectionController.h"
 #include "TQuorSoftLabel.h"
 #include "WindowRig.h"
 #include "Windows1252.h"
@@ -85,6 +86,7 @@ TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     rig.desk.FlagError(1);
     ASSERT_TRUE(rig.WaitForStatus("Erro ao conectar, tente novamente"));
     EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar");
+    rig.clock.Advance(ConnectionController::kAutoRequestGapMs); // requests of its own are paced
     ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 

@@ -88,7 +88,7 @@ TEST_F(Shell, ClosingWithARunningServerAsksAndCancelKeepsTheWindow) {
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(Shell, OkOnCloseRunsTheClickActionThenEnds) {
+TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     // Connected first, so OK disconnects: the server stops and the ticket is closed.
     w.EdEmpresa->setText("Radio X");
     w.EdSolicitante->setText("Ana");
@@ -101,14 +101,18 @@ TEST_F(Shell, OkOnCloseRunsTheClickActionThenEnds) {
     ASSERT_EQ(rig.launcher.starts.size(), 1u);
     EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
     EXPECT_EQ(w.LConectar->Caption(), "Conectar");
-    EXPECT_EQ(rig.shell.terminations, 1);
+    // The program ends once the ticket posted just before is closed at the desk.
+    ASSERT_TRUE(rig.WaitFor([&] { return rig.shell.terminations == 1; }));
+    EXPECT_EQ(rig.desk.Tickets().at(0).toObject().value("state"), "closed");
 }
 
-TEST_F(Shell, OkOnCloseWithAnIdleWindowRunsTheConnectPath) {
+TEST_F(Shell, OkOnCloseWithAnIdleWindowStopsAServerLeftRunning) {
     rig.ServerRuns(true); // a server left by an earlier instance
     w.BFecharClick();
-    EXPECT_EQ(rig.shell.shown,
-              std::vector<std::string>{Windows1252FromUtf8("É necessário preencher todos os campos!")});
+    EXPECT_EQ(rig.shell.asked.size(), 1u);
+    EXPECT_TRUE(rig.shell.shown.empty()); // no connection is started on the way out
+    ASSERT_EQ(rig.launcher.starts.size(), 1u);
+    EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
     EXPECT_EQ(rig.shell.terminations, 1);
 }
 

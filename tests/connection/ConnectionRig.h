@@ -13,6 +13,7 @@
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
+#include "fakes/FakeVncServer.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -35,25 +36,45 @@ struct ConnectionRig {
     ManualClock clock;
     ManualTimer watchdog{clock, 60000, true};
     ManualTimer fallback{clock, 60000, false};
+    FakeVncServer server{launcher, windows};
 
-    VncServerControl vnc{folder, launcher, windows, view};
+    VncServerControl vnc{folder, launcher, windows};
     MachineIdentity identity{sockets};
     InternetProbe probe{sockets, "probe.example", 80};
-    TicketExchange tickets{kBase, browser, view, fallback, identity, vnc};
-    ConnectionController controller{view, vnc, probe, tickets, fallback, kListener};
+    TicketExchange tickets{kBase};
+    ConnectionController controller{ConnectionParts{
+        .view = view,
+        .vnc = vnc,
+        .probe = probe,
+        .identity = identity,
+        .browser = browser,
+        .tickets = tickets,
+        .watchdog = watchdog,
+        .fallback = fallback,
+        .makeTimer = [this](int intervalMs) { return std::make_unique<ManualTimer>(clock, intervalMs, false); },
+        .now = [this] { return clock.Now(); },
+        .fallbackViewerAddress = kListener,
+    }};
 
     ConnectionRig() {
         std::filesystem::create_directories(folder);
         PutFile("winvnc.exe");
-        tickets.SetToggleConnection([this] { controller.Click(); });
-        browser.SetDocumentCompleteHandler([this](const std::string& body) { tickets.DocumentComplete(body); });
+        browser.SetDocumentCompleteHandler([this](const std::string& body) { controller.DocumentComplete(body); });
+        browser.SetLoadFailedHandler([this](LoadFailure failure) { controller.LoadFailed(failure); });
         watchdog.SetHandler([this] { controller.WatchdogTick(); });
         fallback.SetHandler([this] { controller.FallbackTick(); });
     }
 
     void PutFile(const std::string& name) { std::ofstream(folder + name) << "#!/bin/sh\n"; }
     void RemoveFile(const std::string& name) { std::filesystem::remove(folder + name); }
-    void ServerRuns(bool runs) { windows.Show("WinVNC Tray Icon", runs); }
+    void ServerRuns(bool runs) { server.Runs(runs); }
     std::vector<std::string> TakeEvents() { return std::exchange(view.events, {}); }
     std::vector<FakeProcessLauncher::Launch> TakeStarts() { return std::exchange(launcher.starts, {}); }
+    std::vector<std::string> TakeUrls() {
+        std::vector<std::string> urls;
+        for (const auto& n : std::exchange(browser.navigations, {}))
+            urls.push_back(n.url);
+        return urls;
+    }
+    static std::string Url(const std::string& page) { return kBase + page; }
 };

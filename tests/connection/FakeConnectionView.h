@@ -2,7 +2,6 @@
 
 #include "ConnectionView.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,38 +13,27 @@ public:
     std::string requester = "Ana";
     std::string problem = "PC lento";
     std::string status;
-    std::string connectCaption = "Conectar";
+    std::string look = "idle";
     bool answerYes = true;
     bool terminated = false;
     std::vector<std::string> events;
-    std::vector<std::string> messages;
 
     std::string CompanyText() const override { return company; }
     std::string RequesterText() const override { return requester; }
     std::string ProblemText() const override { return problem; }
-    std::string StatusText() const override { return status; }
     void SetStatusText(const std::string& text) override {
         status = text;
         events.push_back("status " + text);
     }
-    std::string ConnectCaption() const override { return connectCaption; }
-    void SetConnectMenuImage(int index) override { events.push_back("menu image " + std::to_string(index)); }
-    void SetConnectMenuCaption(const std::string& caption) override { events.push_back("menu caption " + caption); }
-    void SetConnectCaption(const std::string& caption) override {
-        connectCaption = caption;
-        events.push_back("caption " + caption);
+    void ShowIdleLook() override {
+        look = "idle";
+        events.push_back("idle look");
     }
-    void SetConnectBorderColor(TColor color) override { events.push_back("border " + Hex(color)); }
-    void SetConnectOnMouseBorderColor(TColor color) override { events.push_back("mouse border " + Hex(color)); }
-    void RepaintConnectLabel() override { events.push_back("repaint"); }
-    void SetConnectButtonPicture(ButtonPicture picture) override {
-        static const char* names[] = {"UpGreen", "DownGreen", "DownRed"};
-        events.push_back(std::string("picture ") + names[static_cast<int>(picture)]);
+    void ShowConnectedLook() override {
+        look = "connected";
+        events.push_back("connected look");
     }
-    void ShowMessage(const std::string& text) override {
-        messages.push_back(text);
-        events.push_back("message " + text);
-    }
+    void ShowMessage(const std::string& text) override { events.push_back("message " + text); }
     bool AskYesNo(const std::string& caption, const std::string& text) override {
         events.push_back("ask " + caption + " | " + text);
         return answerYes;
@@ -53,11 +41,5 @@ public:
     void Terminate() override {
         terminated = true;
         events.push_back("terminate");
-    }
-
-    static std::string Hex(TColor c) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%06X", c);
-        return text;
     }
 };

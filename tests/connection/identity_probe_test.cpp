@@ -11,6 +11,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
+
 namespace {
 
 // A TCP listener on 127.0.0.1; closing it leaves a port that refuses connections.
@@ -22,7 +27,7 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 4);
+        listen(fd_, 64);
         socklen_t length = sizeof address;
         getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
@@ -40,15 +45,28 @@ private:
     int port_ = 0;
 };
 
+// The probe connects on a thread of its own; its outcome is there within a few seconds on loopback.
+InternetProbe::Outcome Settle(InternetProbe& probe) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    InternetProbe::Outcome outcome = probe.Poll();
+    while (outcome == InternetProbe::Outcome::Connecting && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        outcome = probe.Poll();
+    }
+    return outcome;
+}
+
 TEST(InternetProbe, OpensAndClosesARealConnection) {
     auto sockets = MakeSockets();
     Listener listener;
     InternetProbe probe(*sockets, "127.0.0.1", listener.Port());
     EXPECT_FALSE(probe.Connected());
-    ASSERT_TRUE(probe.Connect());
+    probe.Start();
+    ASSERT_EQ(Settle(probe), InternetProbe::Outcome::Connected);
     EXPECT_TRUE(probe.Connected());
     probe.Disconnect();
     EXPECT_FALSE(probe.Connected());
+    EXPECT_EQ(probe.Poll(), InternetProbe::Outcome::Failed);
 }
 
 TEST(InternetProbe, ARefusedPortOrAnUnknownHostIsAFailure) {
@@ -57,10 +75,33 @@ TEST(InternetProbe, ARefusedPortOrAnUnknownHostIsAFailure) {
     const int port = listener.Port();
     listener.Close();
     InternetProbe refused(*sockets, "127.0.0.1", port);
-    EXPECT_FALSE(refused.Connect());
+    refused.Start();
+    EXPECT_EQ(Settle(refused), InternetProbe::Outcome::Failed);
     EXPECT_FALSE(refused.Connected());
     InternetProbe unknown(*sockets, "host.invalid", 80);
-    EXPECT_FALSE(unknown.Connect());
+    unknown.Start();
+    EXPECT_EQ(Settle(unknown), InternetProbe::Outcome::Failed);
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST(InternetProbe, AnAttemptGivenUpLeavesNoConnectionBehind) {
+    auto sockets = MakeSockets();
+    Listener listener;
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 20; ++i) {
+        InternetProbe probe(*sockets, "127.0.0.1", listener.Port());
+        probe.Start();
+        probe.Disconnect(); // wherever the attempt stands
+        EXPECT_FALSE(probe.Connected());
+    }
+    // Every connection made after its give-up is closed by the connecting side.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (OpenDescriptors() > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(MachineIdentity, NamesThisComputerByItsOwnAddress) {

@@ -3,6 +3,7 @@
 #include "Sockets.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,19 @@ public:
         opened.push_back(host + ":" + std::to_string(port));
         return connectionsSucceed ? nextHandle_++ : -1;
     }
+    // Connects at once unless the test holds connections back; a held one waits in pending.
+    std::shared_ptr<PendingConnection> StartConnection(const std::string& host, int port) override {
+        auto connection = std::make_shared<PendingConnection>();
+        if (holdConnections)
+            pending.push_back(connection);
+        else
+            connection->Finish(OpenConnection(host, port));
+        return connection;
+    }
     void CloseConnection(int handle) override { closed.push_back(handle); }
+
+    bool holdConnections = false;
+    std::vector<std::shared_ptr<PendingConnection>> pending;
 
 private:
     int nextHandle_ = 3;
