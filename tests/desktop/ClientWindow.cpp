@@ -99,8 +99,12 @@ QImage ClientWindow::Capture() {
     return rect ? screen_.GrabRoot(*rect) : QImage();
 }
 
+QImage ClientWindow::Capture(std::string_view component) {
+    return Part(Capture(), LayoutRect(component));
+}
+
 ConnectLook ClientWindow::Look() {
-    const QImage caption = Part(Capture(), LayoutRect("LConectar"));
+    const QImage caption = Capture("LConectar");
     const int idle = screen_pixels::CountColour(caption, kIdleOutline);
     const int connected = screen_pixels::CountColour(caption, kConnectedOutline);
     if (idle >= kOutlinePixels && connected == 0)
@@ -119,7 +123,7 @@ bool ClientWindow::ShowsStatus(const QString& text) {
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
                                                          QColorFromTColor(entry.font.color), entry.wordWrap);
     // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
-    return screen_pixels::DifferingPixels(Part(Capture(), LayoutRect("LStatus")), expected, 24) <= 3;
+    return screen_pixels::DifferingPixels(Capture("LStatus"), expected, 24) <= 3;
 }
 
 bool ClientWindow::WaitForStatus(const QString& text, std::chrono::milliseconds limit) {

@@ -37,6 +37,8 @@ public:
     void MovePointerAway();
 
     QImage Capture();
+    // What one component of the layout shows now.
+    QImage Capture(std::string_view component);
     ConnectLook Look();
     bool WaitForLook(ConnectLook look, std::chrono::milliseconds limit);
     // Whether the status line shows exactly this text, as the window's own label would draw it.

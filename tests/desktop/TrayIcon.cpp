@@ -38,7 +38,9 @@ std::optional<WindowId> TrayIcon::OpenMenu() {
     if (menu) {
         const std::optional<QRect> rect = screen_.RootRect(*menu);
         const QPoint pointer = screen_.Pointer();
-        EXPECT_TRUE(rect && rect->adjusted(-2, -2, 2, 2).contains(pointer))
+        // At the pointer; the toolkit keeps it clear of the tray panel's reserved strip, so it
+        // may sit a few pixels off where the icon is near the screen's edge.
+        EXPECT_TRUE(rect && rect->adjusted(-16, -16, 16, 16).contains(pointer))
             << "menu at " << (rect ? rect->x() : -1) << "," << (rect ? rect->y() : -1) << " size "
             << (rect ? rect->width() : 0) << "x" << (rect ? rect->height() : 0) << ", pointer at " << pointer.x() << ","
             << pointer.y();

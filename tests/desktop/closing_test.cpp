@@ -1,5 +1,5 @@
-// Closing the window while a VNC server runs asks first; Cancel keeps everything, OK runs the
-// connect control's click action and then ends the program.
+// Closing the window while a VNC server runs asks first; Cancel keeps everything, OK ends the
+// connection (here: stops the server) and then the program.
 #include "DesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 
 class Closing : public DesktopTest {};
 
-TEST_F(Closing, WithARunningServerAsksCancelKeepsTheWindowOkRunsTheClickActionAndEnds) {
+TEST_F(Closing, WithARunningServerAsksCancelKeepsTheWindowOkStopsTheServerAndEnds) {
     // A server left running by an earlier run: the window is idle, but the question is asked.
     ASSERT_TRUE(RunServerCommand({"-run"}));
     ASSERT_TRUE(WaitForServer(true));
@@ -29,15 +29,12 @@ TEST_F(Closing, WithARunningServerAsksCancelKeepsTheWindowOkRunsTheClickActionAn
     question = WaitForDialog(screen, texts::kQuestionCaption, 5s);
     ASSERT_TRUE(question) << "no question the second time";
     ASSERT_TRUE(AnswerDialog(screen, input, *question, "Return")); // OK
-    // The click action of an idle window is the connect path; with the form empty it stops at
-    // its first step and says so, then the window closes.
-    const std::optional<WindowId> message = WaitForDialog(screen, texts::kFirstTitle, 5s);
-    ASSERT_TRUE(message) << "the click action did not run";
-    ASSERT_TRUE(AnswerDialog(screen, input, *message, "Return"));
+    // An idle window starts nothing on its way out: no message, no ticket, and the server that
+    // shares the screen goes with the window that said so.
     EXPECT_TRUE(client->WaitForExit(10s));
     EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
-    // Ending the client never stops the server.
-    EXPECT_TRUE(ServerRunning());
+    EXPECT_FALSE(WaitForDialog(screen, texts::kFirstTitle, 0s));
+    EXPECT_FALSE(ServerRunning());
 }
 
 } // namespace

@@ -41,10 +41,10 @@ protected:
     }
 
     // "Desconectar" stops the server and closes ticket 1; "Fechar" then ends the program cleanly.
-    template <typename Client> void DisconnectAndClose(Client& client) {
+    template <typename Client> void DisconnectAndClose(Client& client, int ticket = 1) {
         ASSERT_TRUE(window.Click("BConectar"));
         EXPECT_TRUE(WaitForServer(false));
-        EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+        EXPECT_TRUE(WaitForTicketState(ticket, "closed", 10s));
         ASSERT_TRUE(window.Click("LFechar"));
         EXPECT_TRUE(client.WaitForExit(10s));
         EXPECT_TRUE(client.EndedCleanly()) << client.Output().toStdString();
@@ -88,6 +88,8 @@ TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
 
     const auto client = StartClient();
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    window.MovePointerAway();
+    const QImage idleButton = window.Capture("BConectar");
     FillForm();
 
     // Conectar with the button: the server starts, without a port of its own.
@@ -127,7 +129,9 @@ TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
     EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
     EXPECT_TRUE(window.WaitForStatus(kDisconnected, 5s));
     // (Clicked on the caption itself, the caption's outline goes back to the colour it had when
-    // the pointer came in, so its look does not tell the state here.)
+    // the pointer came in, so its look does not tell the state here; the button's picture does.)
+    EXPECT_TRUE(WaitUntil([&] { return window.Capture("BConectar") == idleButton; }, 5s))
+        << "the window does not read Conectar again";
     EXPECT_TRUE(WaitUntil([&] { return technician.RootChildrenTitledEnding(" - TigerVNC").empty(); }, 10s))
         << "the viewer still shows the customer";
 
@@ -175,8 +179,33 @@ TEST_F(SupportSession, AFolderWithABlankAndAnAccentRunsItsOwnServer) {
     DisconnectAndClose(*client);
 }
 
-// The watchdog looks every 60 s of real time from start-up; this test waits for one tick.
-TEST_F(SupportSession, TheWatchdogNoticesAServerStoppedFromOutside) {
+// A later start while connected hands over as a window manager's close would: the first
+// instance stops its server and closes its ticket before it ends, so the screen is never
+// shared without a window that says so.
+TEST_F(SupportSession, ALaterInstanceEndsTheConnectionOfTheFirst) {
+    const auto first = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << first->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+    ASSERT_TRUE(WaitForServer(true));
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+
+    const auto second = StartClient();
+    EXPECT_TRUE(first->WaitForExit(15s)) << "the first instance still runs";
+    EXPECT_TRUE(first->EndedCleanly()) << first->Output().toStdString();
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
+    EXPECT_EQ(TicketCount(), 1);
+
+    ASSERT_TRUE(window.WaitShown(15s)) << second->Output().toStdString();
+    ASSERT_TRUE(window.Click("LFechar"));
+    EXPECT_TRUE(second->WaitForExit(10s));
+}
+
+// The watchdog looks every 60 s of real time from start-up; this test waits for one tick. A
+// server gone from under a connection ends it as Desconectar would, and the next click starts a
+// new ticket.
+TEST_F(SupportSession, TheWatchdogEndsAConnectionWhoseServerWasStoppedFromOutside) {
     const auto client = StartClient();
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
     FillForm();
@@ -189,14 +218,15 @@ TEST_F(SupportSession, TheWatchdogNoticesAServerStoppedFromOutside) {
     ASSERT_TRUE(RunServerCommand({"-kill"}));
     ASSERT_TRUE(WaitForServer(false));
     EXPECT_TRUE(window.WaitForLook(ConnectLook::Idle, 65s)) << NameOf(window.Look());
-    // Only the look changes: the status line stays and no close request goes out.
-    EXPECT_TRUE(window.ShowsStatus(QString::fromUtf8("Aguardando um técnico... (chamado 1)")));
-    EXPECT_EQ(TicketState(1), "waiting");
+    EXPECT_TRUE(window.ShowsStatus("Zizevid remoto desconectado!"));
+    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
 
-    // Without a server, Fechar closes at once.
-    ASSERT_TRUE(window.Click("LFechar"));
-    EXPECT_TRUE(client->WaitForExit(10s));
-    EXPECT_TRUE(client->EndedCleanly()) << client->Output().toStdString();
+    ASSERT_TRUE(window.Click("BConectar"));
+    window.MovePointerAway();
+    ASSERT_TRUE(WaitForServer(true));
+    ASSERT_TRUE(WaitForTicketState(2, "waiting", 10s));
+
+    DisconnectAndClose(*client, 2);
 }
 
 // No answer to the new ticket for a minute: the server calls the vendor's fixed listener, which
