@@ -1,21 +1,40 @@
 #include "Artwork.h"
 
-#include "JpegPicture.h"
-#include "QtPixels.h"
+#include "PackedImage.h"
 
-#include <QFile>
 #include <QImage>
-#include <QString>
+#include <QPixmap>
 
-TPicture LoadPicture(std::string_view resourcePath) {
-    const QString path = QString::fromUtf8(resourcePath.data(), static_cast<qsizetype>(resourcePath.size()));
-    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray data = file.readAll();
-        const auto pixels = DecodeJpeg(std::string_view(data.constData(), static_cast<size_t>(data.size())));
-        return pixels ? TPicture::FromJpeg(QImageFromPixelImage(*pixels)) : TPicture();
-    }
-    return TPicture::FromBitmap(QImage(path));
+namespace {
+
+// Over the embedded pixels, which the image only reads; nothing is copied.
+QImage ImageOf(const PackedImage& packed) {
+    return QImage(packed.pixels, packed.width, packed.height, qsizetype(packed.width) * 4,
+                  static_cast<QImage::Format>(packed.format));
+}
+
+const PackedImage* Find(std::string_view name) {
+    for (std::size_t i = 0; i < kPackedImageCount; ++i)
+        if (kPackedImages[i].name == name)
+            return &kPackedImages[i];
+    return nullptr;
+}
+
+} // namespace
+
+TPicture LoadPicture(std::string_view name) {
+    const PackedImage* packed = Find(name);
+    if (!packed)
+        return {};
+    if (name.ends_with(".jpg"))
+        return TPicture::FromJpeg(ImageOf(*packed));
+    return TPicture::FromBitmap(ImageOf(*packed));
+}
+
+QIcon LoadIcon(std::string_view name) {
+    QIcon icon;
+    for (std::size_t i = 0; i < kPackedImageCount; ++i)
+        if (kPackedImages[i].name == name)
+            icon.addPixmap(QPixmap::fromImage(ImageOf(kPackedImages[i])));
+    return icon;
 }

@@ -2,8 +2,13 @@
 
 #include "TPicture.h"
 
+#include <QIcon>
 #include <string_view>
 
-// Loads a picture that the program carries: bitmaps as bitmaps, JPEG pictures decoded with
-// libjpeg. An empty picture when the resource is missing or broken.
-TPicture LoadPicture(std::string_view resourcePath);
+// The pictures the program carries, by the names the layout gives them (":/artwork/…"). They
+// are embedded already decoded, in the format they are drawn in, so nothing is decoded at start.
+
+// Bitmaps as bitmaps, the JPEG logo as a JPEG picture; an empty picture for an unknown name.
+TPicture LoadPicture(std::string_view name);
+// Every size the named picture comes in; an empty icon for an unknown name.
+QIcon LoadIcon(std::string_view name);

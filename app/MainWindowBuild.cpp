@@ -234,7 +234,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     case ComponentKind::ImageList:
         for (const std::string_view path : layout::MenuImages())
-            ImageList1.images.append(QIcon(Text(path)));
+            ImageList1.images.append(LoadIcon(path));
         break;
     case ComponentKind::Timer:
         for (const TimerSpec& t : layout::Timers()) {

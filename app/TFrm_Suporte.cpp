@@ -1,6 +1,7 @@
 #include "TFrm_Suporte.h"
 
 #include "ApplicationShell.h"
+#include "Artwork.h"
 #include "Browser.h"
 #include "ConnectionController.h"
 #include "InternetProbe.h"
@@ -87,7 +88,7 @@ void TFrm_Suporte::FinishPendingRequests() {
 // --- Window events -------------------------------------------------------------------------
 
 void TFrm_Suporte::FormCreate() {
-    setWindowIcon(QIcon(":/artwork/suporte.ico"));
+    setWindowIcon(LoadIcon(":/artwork/suporte.ico"));
     trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
     trayIcon_->setToolTip(kTrayTip);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &TFrm_Suporte::TrayIconMessage);

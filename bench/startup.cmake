@@ -1,6 +1,9 @@
-# Whole-process start-up: the client to its first painted window, and a bare Qt window beside it.
+# Whole-process start-up: the client to its first painted window, beside a bare Qt window and the
+# plain Qt form a developer would have written without the skin.
 add_executable(client_first_paint startup/client_first_paint.cpp)
 target_link_libraries(client_first_paint PRIVATE app)
 add_executable(bare_window startup/bare_window.cpp)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
-set_target_properties(client_first_paint bare_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_executable(plain_form startup/plain_form.cpp)
+target_link_libraries(plain_form PRIVATE Qt6::Widgets)
+set_target_properties(client_first_paint bare_window plain_form PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -1,5 +1,15 @@
 #include "QtPixels.h"
 
+#include <cstdint>
+
+namespace {
+// 0xAARRGGBB and 0x00BBGGRR differ only in the order of red and blue: one swap a pixel, on
+// whole rows, which the compiler turns into vector code (the skin is 250 000 pixels).
+inline std::uint32_t SwapRedAndBlue(std::uint32_t p) {
+    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+}
+} // namespace
+
 PixelImage PixelImageFromQImage(const QImage& image) {
     if (image.isNull())
         return {};
@@ -9,8 +19,9 @@ PixelImage PixelImageFromQImage(const QImage& image) {
     PixelImage out(width, height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        TColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
-            out.At(x, y) = RgbColor(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+            row[x] = SwapRedAndBlue(line[x]);
     }
     return out;
 }
@@ -19,10 +30,9 @@ QImage QImageFromPixelImage(const PixelImage& image) {
     QImage out(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const TColor c = image.At(x, y);
-            line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-        }
+        const TColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x)
+            line[x] = 0xFF000000u | SwapRedAndBlue(row[x]);
     }
     return out;
 }

@@ -65,14 +65,17 @@ std::optional<TColor> TPicture::Pixel(int x, int y) const {
 QImage TPicture::DrawingImage() const {
     if (!IsBitmap() || !transparent_)
         return image_;
-    // Compared on the bitmap's own RGB values, exactly, as the transparent colour is defined.
+    // Compared on the bitmap's own RGB values, exactly, as the transparent colour is defined. The
+    // drawn image holds the same values with opaque alpha, so its rows are read directly.
     const TColor key = TransparentColor();
+    const QRgb keyRgb = qRgb(RedOf(key), GreenOf(key), BlueOf(key)) & 0xFFFFFFu;
     QImage out(image_.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels_->height; ++y) {
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < pixels_->width; ++x) {
-            const TColor c = pixels_->At(x, y);
-            line[x] = c == key ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        for (int x = 0; x < image_.width(); ++x) {
+            const QRgb rgb = in[x] & 0xFFFFFFu;
+            line[x] = rgb == keyRgb ? 0u : (0xFF000000u | rgb);
         }
     }
     return out;

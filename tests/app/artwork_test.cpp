@@ -464,7 +464,7 @@ TEST(ResourceLists, NameExistingFiles) {
         std::string path, pattern, base;
     };
     const List lists[] = {
-        {kArtwork + "artwork.qrc", R"(<file(?: alias="[^"]*")?>([^<]+)</file>)", kArtwork},
+        {kArtwork + "artwork.list", R"(\n:/artwork/\S+ +(\S+))", kArtwork},
         {SUPPORT_SOURCE_DIR "/app/resources/suporte.rc", R"rx(ICON\s+"([^"]+)")rx",
          SUPPORT_SOURCE_DIR "/app/resources/"},
     };
