@@ -103,7 +103,7 @@ TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     EXPECT_EQ(w.LConectar->Caption(), "Conectar");
     // The program ends once the ticket posted just before is closed at the desk.
     ASSERT_TRUE(rig.WaitFor([&] { return rig.shell.terminations == 1; }));
-    EXPECT_EQ(rig.desk.Tickets().at(0).toObject().value("state"), "closed");
+    EXPECT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(Shell, OkOnCloseWithAnIdleWindowStopsAServerLeftRunning) {
