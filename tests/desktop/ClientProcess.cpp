@@ -4,10 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-ClientProcess::ClientProcess(const QString& programFolder) {
-    process_.setProgram(programFolder + "suporte");
-    process_.setWorkingDirectory(programFolder);
+ClientProcess::ClientProcess(const QString& program) {
+    process_.setProgram(program);
+    process_.setWorkingDirectory(QFileInfo(program).absolutePath());
     process_.setStandardOutputFile(logFolder_.filePath("output.txt"));
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start();

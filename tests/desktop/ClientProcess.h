@@ -1,7 +1,8 @@
 #pragma once
 
-// The real client program, started as the user starts it: no arguments, from its program
-// folder. It is ended when the object goes, so a failing test leaves no client behind.
+// The real client program, started as the user starts it: no arguments, from the folder the
+// program is named in. It is ended when the object goes, so a failing test leaves no client
+// behind.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@
 
 class ClientProcess {
 public:
-    explicit ClientProcess(const QString& programFolder);
+    explicit ClientProcess(const QString& program);
     ~ClientProcess();
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;

@@ -4,7 +4,9 @@
 #include "Polling.h"
 #include "ProcFs.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <string_view>
 
 using namespace std::chrono_literals;
@@ -14,8 +16,13 @@ bool DesktopTest::LoopbackBuild() {
            std::string_view(fixed::kListenerHost) == "127.0.0.1" && std::string_view(fixed::kProbeHost) == "127.0.0.1";
 }
 
+QString DesktopTest::ClientProgram() {
+    const QString installed = QProcessEnvironment::systemEnvironment().value("SUPPORT_CLIENT");
+    return installed.isEmpty() ? QStringLiteral(SUPPORT_BIN_DIR "/suporte") : installed;
+}
+
 QString DesktopTest::BinFolder() {
-    return QStringLiteral(SUPPORT_BIN_DIR "/");
+    return QFileInfo(QFileInfo(ClientProgram()).canonicalFilePath()).absolutePath() + "/";
 }
 
 void DesktopTest::SetUp() {
@@ -30,8 +37,8 @@ void DesktopTest::TearDown() {
         RunServerCommand({"-kill"});
 }
 
-std::unique_ptr<ClientProcess> DesktopTest::StartClient(const QString& programFolder) {
-    return std::make_unique<ClientProcess>(programFolder);
+std::unique_ptr<ClientProcess> DesktopTest::StartClient(const QString& program) {
+    return std::make_unique<ClientProcess>(program);
 }
 
 bool DesktopTest::RunServerCommand(const QStringList& arguments) {
@@ -42,6 +49,14 @@ bool DesktopTest::RunServerCommand(const QStringList& arguments) {
 
 bool DesktopTest::WaitForServer(bool running) {
     return WaitUntil([&] { return ServerRunning() == running; }, 10s);
+}
+
+QString DesktopTest::ServerExecutable() {
+    const std::vector<WindowId> windows = screen.WindowsTitled(texts::kServerWindow);
+    if (windows.empty())
+        return {};
+    const std::optional<long> keeper = screen.Cardinal(windows.front(), "_NET_WM_PID");
+    return keeper ? QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget() : QString();
 }
 
 std::optional<pid_t> DesktopTest::X11vncPid() {

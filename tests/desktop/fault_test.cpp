@@ -141,7 +141,7 @@ TEST_P(IncompleteInstallation, SaysSoAndEnds) {
     const Installation& installation = GetParam();
     // A folder with a blank and an accented letter: every command line must still reach it.
     const ProgramFolderCopy folder(installation.files);
-    const auto client = StartClient(folder.Path());
+    const auto client = StartClient(folder.Path() + "suporte");
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
     FillForm();
     ASSERT_TRUE(window.Click("BConectar"));

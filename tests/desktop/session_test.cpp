@@ -7,7 +7,6 @@
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
 
-#include <QFileInfo>
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -71,6 +70,8 @@ TEST_F(SupportSession, EnterWalksTheFieldsAndTheTicketCarriesWhatWasTyped) {
     ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
     // The server comes up in the background; Desconectar stops only a server it can see.
     ASSERT_TRUE(WaitForServer(true));
+    // The one beside the client, also when the client was started through a link elsewhere.
+    EXPECT_EQ(ServerExecutable(), BinFolder() + "winvnc.exe");
     DisconnectAndClose(*client);
 }
 
@@ -165,15 +166,12 @@ TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
 // name notwithstanding: the server that runs is the folder's own copy.
 TEST_F(SupportSession, AFolderWithABlankAndAnAccentRunsItsOwnServer) {
     const ProgramFolderCopy folder({"suporte", "winvnc.exe", "UltraVNC.exe"});
-    const auto client = StartClient(folder.Path());
+    const auto client = StartClient(folder.Path() + "suporte");
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
     FillForm();
     ASSERT_TRUE(window.Click("BConectar"));
     ASSERT_TRUE(WaitForServer(true));
-    const std::optional<long> keeper =
-        screen.Cardinal(screen.WindowsTitled(texts::kServerWindow).front(), "_NET_WM_PID");
-    ASSERT_TRUE(keeper);
-    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(*keeper)).symLinkTarget(), folder.Path() + "winvnc.exe");
+    EXPECT_EQ(ServerExecutable(), folder.Path() + "winvnc.exe");
     ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
 
     DisconnectAndClose(*client);
