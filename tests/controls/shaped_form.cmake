@@ -9,10 +9,14 @@ support_test(shaped_form_pixels_tests TIER unit
 support_test(shaped_form_widget_tests TIER widgets
   SOURCES shaped_form_widget_test.cpp shaped_form_image_test.cpp
   LIBS controls Qt6::Test)
-support_test(shaped_form_desktop_tests TIER desktop
-  SOURCES shaped_form_desktop_test.cpp shaped_form_screen.cpp
-  LIBS controls Qt6::Test X11::X11)
-add_test(NAME shaped_form_desktop_wm_tests
-  COMMAND ${SUPPORT_WITH_XVFB} --wm -- $<TARGET_FILE:shaped_form_desktop_tests>)
-set_tests_properties(shaped_form_desktop_wm_tests PROPERTIES
-  ENVIRONMENT "QT_FONT_DPI=96" LABELS desktop TIMEOUT 300)
+foreach(variant IN ITEMS "" "_wm")
+  if(variant STREQUAL "_wm")
+    set(xvfb_args --wm)
+  else()
+    set(xvfb_args)
+  endif()
+  support_test(shaped_form_desktop${variant}_tests TIER desktop
+    SOURCES shaped_form_desktop_test.cpp shaped_form_screen.cpp
+    LIBS controls Qt6::Test X11::X11
+    XVFB_ARGS ${xvfb_args})
+endforeach()
