@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
@@ -230,9 +231,11 @@ std::string TFrm_Suporte::RequesterText() const {
     return Windows1252FromQString(EdSolicitante->text());
 }
 std::string TFrm_Suporte::ProblemText() const {
-    // The memo's lines travel with Windows line breaks.
-    QString text = MOcorrencia->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The document's own characters: toPlainText() would turn a non-breaking space into a blank.
+    // Its paragraph and line separators travel as Windows line breaks.
+    QString text = MOcorrencia->document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+    text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
     return Windows1252FromQString(text);
 }
 

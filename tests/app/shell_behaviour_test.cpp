@@ -129,6 +129,17 @@ TEST_F(Shell, EnterMovesThroughTheFieldsAndNeverAddsALine) {
     EXPECT_NE(QApplication::focusWidget(), w.MOcorrencia);
 }
 
+TEST_F(Shell, TheProblemTextTravelsAsTyped) {
+    w.activateWindow();
+    w.MOcorrencia->setFocus();
+    // A non-breaking space stays one; a pasted line break becomes a Windows one.
+    for (const QString& typed : {QString("PC"), QString(QChar(0x00A0)), QString::fromUtf8("lentão!")})
+        for (const QChar c : typed)
+            Key(w.MOcorrencia, Qt::Key_unknown, QString(c));
+    w.MOcorrencia->insertPlainText("\nsegunda linha");
+    EXPECT_EQ(w.ProblemText(), "PC\xA0lent\xE3o!\r\nsegunda linha");
+}
+
 TEST_F(Shell, PressedButtonsShowThePressedPicture) {
     const QPoint oval(38, 20);
     QTest::mousePress(w.BOcultar, Qt::LeftButton, {}, oval);
