@@ -156,12 +156,22 @@ void TFrm_Suporte::WebBrowser1DocumentComplete(const std::string& bodyText) {
 // --- Hiding, closing, tray ---------------------------------------------------------------
 
 void TFrm_Suporte::ToggleShown() {
-    if (isVisible()) {
-        hide();
+    if (isVisible() && !isMinimized()) {
+        // A hidden window comes back only through the tray icon. Where no notification area shows
+        // one (no tray host runs), hiding would lose the window for good: it is minimised instead.
+        const bool trayShown = services_.notificationAreaAvailable ? services_.notificationAreaAvailable()
+                                                                   : QSystemTrayIcon::isSystemTrayAvailable();
+        if (trayShown)
+            hide();
+        else
+            showMinimized();
         SetMenuItemImage(Ocultar1, kShowImage);
         Ocultar1->setText("Exibir");
     } else {
-        show();
+        if (isMinimized())
+            showNormal();
+        else
+            show();
         SetMenuItemImage(Ocultar1, kHideImage);
         Ocultar1->setText("Ocultar");
     }

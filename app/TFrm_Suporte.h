@@ -45,6 +45,8 @@ struct WindowServices {
     ApplicationShell* shell = nullptr;
     std::function<std::unique_ptr<Timer>(int intervalMs, bool enabled)> makeTimer;
     std::function<std::unique_ptr<Browser>()> makeBrowser;
+    // Whether a notification area shows the tray icon at this moment; unset, Qt is asked.
+    std::function<bool()> notificationAreaAvailable;
 };
 
 // The images of the tray menu, by index.

@@ -62,6 +62,24 @@ TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(Shell, WithoutANotificationAreaHidingMinimisesUntilATrayComes) {
+    rig.notificationArea = false;
+    w.BOcultarClick();
+    EXPECT_TRUE(w.isVisible()) << "a hidden window could not be brought back";
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+
+    // A tray host has come since: its icon brings the window back, and hiding hides.
+    rig.notificationArea = true;
+    EmitTray(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
+    w.BOcultarClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+}
+
 TEST_F(Shell, TrayRightPressOpensTheMenuAlsoWhileHidden) {
     w.hide();
     EmitTray(QSystemTrayIcon::Context);
