@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <chrono>
 
 namespace {
@@ -175,12 +176,22 @@ void TFrm_Suporte::WebBrowser1DocumentComplete(const std::string& bodyText) {
 // --- Hiding, closing, tray ---------------------------------------------------------------
 
 void TFrm_Suporte::ToggleShown() {
-    if (isVisible()) {
-        hide();
+    if (isVisible() && !isMinimized()) {
+        // A hidden window comes back only through the tray icon. Where no notification area shows
+        // one (no tray host runs), hiding would lose the window for good: it is minimised instead.
+        const bool trayShown = services_.notificationAreaAvailable ? services_.notificationAreaAvailable()
+                                                                   : QSystemTrayIcon::isSystemTrayAvailable();
+        if (trayShown)
+            hide();
+        else
+            showMinimized();
         SetMenuItemImage(Ocultar1, kShowImage);
         Ocultar1->setText("Exibir");
     } else {
-        show();
+        if (isMinimized())
+            showNormal();
+        else
+            show();
         SetMenuItemImage(Ocultar1, kHideImage);
         Ocultar1->setText("Ocultar");
     }
@@ -248,9 +259,11 @@ std::string TFrm_Suporte::RequesterText() const {
     return Windows1252FromQString(EdSolicitante->text());
 }
 std::string TFrm_Suporte::ProblemText() const {
-    // The memo's lines travel with Windows line breaks.
-    QString text = MOcorrencia->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The document's own characters: toPlainText() would turn a non-breaking space into a blank.
+    // Its paragraph and line separators travel as Windows line breaks.
+    QString text = MOcorrencia->document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+    text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
     return Windows1252FromQString(text);
 }
 

@@ -49,6 +49,8 @@ struct WindowServices {
     std::function<std::unique_ptr<Browser>()> makeBrowser;
     // A monotonic clock in milliseconds; the steady clock when not given.
     std::function<std::int64_t()> now;
+    // Whether a notification area shows the tray icon at this moment; unset, Qt is asked.
+    std::function<bool()> notificationAreaAvailable;
 };
 
 // The images of the tray menu, by index.

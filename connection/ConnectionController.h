@@ -60,8 +60,8 @@ public:
     explicit ConnectionController(ConnectionParts parts);
     ~ConnectionController();
 
-    static constexpr int kPollMs = 10; // short, so a click never waits on it: a loopback probe ends at once
-    static constexpr int kProbeLimitMs = 10000;       // the probe gives up after this
+    static constexpr int kPollMs = 10;          // short, so a click never waits on it: a loopback probe ends at once
+    static constexpr int kProbeLimitMs = 10000; // the probe gives up after this
     static constexpr int kServerStartLimitMs = 10000; // a started server shows its window within this
     static constexpr int kServerStopLimitMs = 10000;  // a stopped one takes it away within this
     static constexpr int kViewerLimitMs = 20000;      // the server takes a connect request within this

@@ -238,6 +238,14 @@ void TQuorSoftLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
+void TQuorSoftLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt's default treats the second press of a double click as a fresh press, and its release
+    // would click again: a caption such as "Conectar" would connect and disconnect at once. The
+    // press is still reported, but it changes no look and arms no click.
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
 void TQuorSoftLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     switch (event->type()) {

@@ -99,7 +99,8 @@ public:
     void RepaintNow();
 
 signals:
-    // Left button released over the label after being pressed on it.
+    // Left button released over the label after being pressed on it. A double click is one click:
+    // its second press does not start another.
     void Click();
     // After the look switch and its redraw.
     void MouseEnter(TQuorSoftLabel* sender);
@@ -114,6 +115,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -5,10 +5,11 @@
 #include "ControlError.h"
 #include "QtPixels.h"
 #include "ShapedFormPixels.h"
+#include "WindowManagerMove.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <QWindow>
 
 TFormBorderStyle FormBorderStyle(const QWidget* form) {
     return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? TFormBorderStyle::bsNone
@@ -108,37 +109,49 @@ void TdxfShapedForm::mousePressEvent(QMouseEvent* event) {
         ReportHandlerFailure(failure);
         return;
     }
-    if (alwaysMove_ || pixel == captionColor_)
-        StartMove(event->globalPosition().toPoint());
+    if ((alwaysMove_ || pixel == captionColor_) && ownerForm_)
+        drag_ = {DragStage::Armed, event->globalPosition().toPoint(), ownerForm_->geometry().topLeft()};
 }
 
-void TdxfShapedForm::StartMove(QPoint pressGlobal) {
+void TdxfShapedForm::StartMove(QPoint pointerGlobal) {
     QWidget* form = ownerForm_;
     if (!form)
         return;
     // The window manager moves the window with the pointer until the button comes up, as it does
-    // for a press on a title bar. Without a window manager startSystemMove() returns false, and
-    // the control follows the pointer itself while the button is held.
-    if (QWindow* window = form->windowHandle(); window && window->startSystemMove())
+    // for a drag on a title bar, keeping the press point under the pointer. It is asked only now,
+    // with the button held and the pointer moving: asked at the press, it could take over after a
+    // quick click had already ended and go on moving the window with the bare pointer, holding
+    // mouse and keyboard meanwhile. Without a window manager the control follows the pointer
+    // itself while the button is held.
+    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.formStart)) {
+        drag_.stage = DragStage::None;
         return;
-    handMove_ = {true, pressGlobal, form->geometry().topLeft()};
+    }
+    drag_.stage = DragStage::ByHand;
+    MoveByHand(pointerGlobal);
+}
+
+void TdxfShapedForm::MoveByHand(QPoint pointerGlobal) {
+    // Placed by its client area, which is where the picture lies; pos() would count a frame that a
+    // borderless form may still believe it has until it is shown again.
+    if (QWidget* form = ownerForm_)
+        form->setGeometry(QRect(drag_.formStart + pointerGlobal - drag_.pressGlobal, form->size()));
 }
 
 void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) {
-    if (handMove_.active) {
-        if (QWidget* form = ownerForm_; form && event->buttons().testFlag(Qt::LeftButton))
-            // Placed by its client area, which is where the picture lies; pos() would count a
-            // frame that a borderless form may still believe it has until it is shown again.
-            form->setGeometry(
-                QRect(handMove_.formStart + event->globalPosition().toPoint() - handMove_.pressGlobal, form->size()));
-        else
-            handMove_.active = false; // the release went elsewhere
-    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (drag_.stage != DragStage::None && !event->buttons().testFlag(Qt::LeftButton))
+        drag_.stage = DragStage::None; // the release went elsewhere
+    if (drag_.stage == DragStage::Armed &&
+        (pointer - drag_.pressGlobal).manhattanLength() >= QApplication::startDragDistance())
+        StartMove(pointer);
+    else if (drag_.stage == DragStage::ByHand)
+        MoveByHand(pointer);
     TImage::mouseMoveEvent(event);
 }
 
 void TdxfShapedForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        handMove_.active = false;
+        drag_.stage = DragStage::None;
     TImage::mouseReleaseEvent(event);
 }

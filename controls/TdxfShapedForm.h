@@ -21,8 +21,10 @@ void SetFormBorderStyle(QWidget* form, TFormBorderStyle style);
 // A picture control that gives its form the outline of its picture. While Active, the form has
 // no frame, every pixel of the key colour (the picture's top-left pixel) is cut out of the form's
 // window, and a left press on the picture (anywhere with AlwaysMove, else on a pixel of exactly
-// CaptionColor) drags the form as its title bar would. The outline is built at each assignment of
-// Active and at no other time: a new picture or position shows only after Active is set again.
+// CaptionColor) drags the form as its title bar would, once the pointer has moved the platform's
+// drag distance with the button held: a mere click moves nothing. The outline is built at each
+// assignment of Active and at no other time: a new picture or position shows only after Active is
+// set again.
 class TdxfShapedForm : public TImage {
     Q_OBJECT
 public:
@@ -44,13 +46,15 @@ public:
     void SetAlwaysMove(bool on) { alwaysMove_ = on; }
 
     QWidget* OwnerForm() const { return ownerForm_; }
+    // Whether a qualifying press waits for the pointer to move far enough to start the drag.
+    bool MoveArmed() const { return drag_.stage == DragStage::Armed; }
     // Whether a drag is under way that this control carries out itself because no window
     // manager took it over.
-    bool MovingByHand() const { return handMove_.active; }
+    bool MovingByHand() const { return drag_.stage == DragStage::ByHand; }
 
 protected:
-    // After the base's handling (MouseDown), a qualifying left press starts the drag. While
-    // Active, a press on a picture that is not a bitmap fails with ControlError.
+    // After the base's handling (MouseDown), a qualifying left press arms the drag. While Active,
+    // a press on a picture that is not a bitmap fails with ControlError.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -59,12 +63,14 @@ private:
     void ApplyShape();
     void RemoveShape();
     QPoint OriginInForm() const;
-    void StartMove(QPoint pressGlobal);
+    void StartMove(QPoint pointerGlobal);
+    void MoveByHand(QPoint pointerGlobal);
 
-    struct HandMove {
-        bool active = false;
+    enum class DragStage { None, Armed, ByHand };
+    struct Drag {
+        DragStage stage = DragStage::None;
         QPoint pressGlobal;
-        QPoint formStart; // the form's client area on the screen
+        QPoint formStart; // the form's client area on the screen at the press
     };
 
     bool active_ = false;
@@ -72,5 +78,5 @@ private:
     TColor captionColor_ = clBlack;
     TFormBorderStyle savedBorderStyle_ = TFormBorderStyle::bsSizeable;
     bool alwaysMove_ = true;
-    HandMove handMove_;
+    Drag drag_;
 };

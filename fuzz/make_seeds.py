@@ -80,6 +80,10 @@ def text_seeds():
     write("viewer_address", "option", b"-connect evil:1")
     write("viewer_address", "non_ascii", "máquina:1".encode("cp1252"))
     write("viewer_address", "comma", b"a,b:5500")
+    write("viewer_address", "ipv4_mapped_long", b"[::ffff:192.168.100.200]:5500")
+    write("viewer_address", "ipv6_full", b"[2001:db8:0:0:0:0:0:1]::5500")
+    write("viewer_address", "ipv6_too_many_groups", b"[1:2:3:4:5:6:7:8:9]:5500")
+    write("viewer_address", "trailing_dot", b"suporte.velta.example.:5500")
 
     # Content-type index (see kContentTypes; 12 = a made-up type string), Refresh header, body.
     def page(name, index, refresh, body, made_up_type=None):

@@ -1,5 +1,6 @@
 // The viewer-address check that guards the VNC server's command line: an accepted address can
-// never read as an option or split into more arguments, and checking it again changes nothing.
+// never read as an option or split into more arguments, checking it again changes nothing, and
+// the untrimmed reading (the VNC server stand-in's) agrees with it.
 #include "FuzzInput.h"
 #include "Trim.h"
 #include "ViewerAddress.h"
@@ -7,6 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view address(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> accepted = AcceptViewerAddress(address);
+    const std::optional<ViewerAddress> parsed = ParseViewerAddress(address);
+
+    // The exact text is an address exactly when nothing had to be trimmed from an accepted one.
+    FUZZ_CHECK(parsed.has_value() == (accepted && *accepted == address));
 
     // Blanks and control bytes around the address never change the verdict.
     const std::string padded = " \t\r\n" + std::string(address) + "\r\n\x01 ";
@@ -32,5 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         port = port * 10 + (c - '0');
     }
     FUZZ_CHECK(port >= 1 && port <= 65535);
+
+    // Its parts: the host as written (brackets taken off) and that port.
+    const std::optional<ViewerAddress> parts = ParseViewerAddress(a);
+    FUZZ_CHECK(parts && parts->port == port);
+    const std::string host = a.front() == '[' ? "[" + parts->host + "]" : parts->host;
+    FUZZ_CHECK(a.starts_with(host) && a[host.size()] == ':');
     return 0;
 }

@@ -7,11 +7,11 @@ add_library(vnc_standin STATIC
   ${CMAKE_CURRENT_LIST_DIR}/vnc/Keeper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vnc/ServerCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vnc/ServerWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/vnc/ViewerAddress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vnc/X11vncTarget.cpp
 )
 set_target_properties(vnc_standin PROPERTIES AUTOMOC OFF)
 target_include_directories(vnc_standin PUBLIC ${CMAKE_CURRENT_LIST_DIR}/vnc)
-target_link_libraries(vnc_standin PUBLIC platform_x11_windows X11::X11)
+target_link_libraries(vnc_standin PUBLIC viewer_address platform_x11_windows X11::X11)
 
 foreach(program IN ITEMS winvnc UltraVNC)
   add_executable(${program}_standin ${CMAKE_CURRENT_LIST_DIR}/vnc/main.cpp)

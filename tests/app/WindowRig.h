@@ -57,6 +57,8 @@ struct WindowRig {
     FakeShell shell;
     ManualClock clock;
     HelpDeskProcess desk{0, 1};
+    // Whether a tray host shows the icon (the offscreen platform has none).
+    bool notificationArea = true;
     std::unique_ptr<TFrm_Suporte> window;
 
     WindowRig() {
@@ -80,6 +82,9 @@ struct WindowRig {
         };
         services.makeBrowser = [] {
             return std::make_unique<QtBrowser>(3000);
+        };
+        services.notificationAreaAvailable = [this] {
+            return notificationArea;
         };
         window = std::make_unique<TFrm_Suporte>(std::move(services));
     }

@@ -62,6 +62,24 @@ TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(Shell, WithoutANotificationAreaHidingMinimisesUntilATrayComes) {
+    rig.notificationArea = false;
+    w.BOcultarClick();
+    EXPECT_TRUE(w.isVisible()) << "a hidden window could not be brought back";
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+
+    // A tray host has come since: its icon brings the window back, and hiding hides.
+    rig.notificationArea = true;
+    EmitTray(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
+    w.BOcultarClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+}
+
 TEST_F(Shell, TrayRightPressOpensTheMenuAlsoWhileHidden) {
     w.hide();
     EmitTray(QSystemTrayIcon::Context);
@@ -131,6 +149,17 @@ TEST_F(Shell, EnterMovesThroughTheFieldsAndNeverAddsALine) {
     EXPECT_EQ(w.EdSolicitante->text(), QString::fromUtf8("ã"));
     EXPECT_EQ(w.MOcorrencia->toPlainText(), "x");
     EXPECT_NE(QApplication::focusWidget(), w.MOcorrencia);
+}
+
+TEST_F(Shell, TheProblemTextTravelsAsTyped) {
+    w.activateWindow();
+    w.MOcorrencia->setFocus();
+    // A non-breaking space stays one; a pasted line break becomes a Windows one.
+    for (const QString& typed : {QString("PC"), QString(QChar(0x00A0)), QString::fromUtf8("lentão!")})
+        for (const QChar c : typed)
+            Key(w.MOcorrencia, Qt::Key_unknown, QString(c));
+    w.MOcorrencia->insertPlainText("\nsegunda linha");
+    EXPECT_EQ(w.ProblemText(), "PC\xA0lent\xE3o!\r\nsegunda linha");
 }
 
 TEST_F(Shell, PressedButtonsShowThePressedPicture) {

@@ -10,6 +10,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -384,6 +385,22 @@ TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwi
     Button(QEvent::MouseButtonRelease, {200, 9});
     EXPECT_EQ(atClick.size(), 1u);
     EXPECT_EQ(label_->BorderColor(), clLime);
+}
+
+TEST_F(LabelOnSkin, DoubleClickIsOneClickAndSeparateClicksAreTwo) {
+    int clicks = 0;
+    int presses = 0;
+    QObject::connect(label_, &TQuorSoftLabel::Click, [&] { ++clicks; });
+    QObject::connect(label_, &TQuorSoftLabel::MouseDown, [&] { ++presses; });
+    // Through the window, so that Qt itself makes the second press a double click.
+    QWindow* window = skin_.windowHandle();
+    const QPoint at = label_->geometry().center();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, 2) << "both presses are reported";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(LabelOnSkin, OpaqueLabelSwitchesLookAtOnce) {

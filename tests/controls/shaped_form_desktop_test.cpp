@@ -149,10 +149,12 @@ TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
     const QPoint delta(-70, 45);
     Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"mousedown", "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
-    // With a window manager the drag is its own; without one the control carries it out.
-    EXPECT_EQ(skin->MovingByHand(), !screen::WindowManagerRunning());
-    for (int step = 1; step <= 5; ++step)
+    for (int step = 1; step <= 5; ++step) {
         Xdo(QStringList{"mousemove", "--sync"} + At(press + delta * step / 5));
+        if (step == 1) { // with a window manager the drag is its own; without one the control's
+            EXPECT_TRUE(QTest::qWaitFor([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5000));
+        }
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return Origin() == start + delta; }, 5000))
         << "window at " << Origin().x() << "," << Origin().y();
     Xdo({"mouseup", "1"});
@@ -174,6 +176,24 @@ TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_TRUE(ScreenShowsTheOutline());
+}
+
+// A click too short for any drag: the window manager must not be left moving the window, so the
+// pointer moves without it and the next click reaches the window behind.
+TEST_F(ShapedFormDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
+    ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
+    const QPoint start = Origin();
+    const QPoint press = OnScreen({300, 100});
+    Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    for (int step = 1; step <= 5; ++step)
+        Xdo(QStringList{"mousemove", "--sync"} + At(press + QPoint(12, 8) * step));
+    const QPoint outside = start + QPoint(700, 450);
+    Xdo(QStringList{"mousemove", "--sync"} + At(outside) + QStringList{"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == 1; }, 5000)) << "the next click went nowhere";
+    EXPECT_EQ(behind->lastPress, outside);
+    EXPECT_EQ(Origin(), start) << "window at " << Origin().x() << "," << Origin().y();
+    EXPECT_FALSE(skin->MovingByHand());
 }
 
 // Kept last: a window manager raises the window behind when it is clicked.

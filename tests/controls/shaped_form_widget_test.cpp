@@ -289,7 +289,36 @@ TEST_F(ShapedFormTest, MouseDownComesBeforeTheDragStarts) {
     });
     SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(seen, std::vector<std::string>{"down 1 at 2,2"});
+    EXPECT_TRUE(skin->MoveArmed());
+}
+
+// The drag starts only once the pointer has gone the platform's drag distance with the button
+// held; then the form catches up at once, and a release before that leaves it where it was.
+TEST_F(ShapedFormTest, DragStartsOnlyPastTheDragDistance) {
+    auto* skin = MakeSkin();
+    skin->SetActive(true);
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GE(distance, 2);
+    const QPoint at(2, 2);
+    const QPoint global = skin->mapToGlobal(at);
+    const QPoint before = FormAt();
+    const QPoint shy(distance - 1, 0);
+    const QPoint far(distance / 2, distance - distance / 2);
+
+    SendMouse(skin, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(skin, QEvent::MouseMove, at + shy, global + shy, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(FormAt(), before);
+    EXPECT_TRUE(skin->MoveArmed());
+    SendMouse(skin, QEvent::MouseButtonRelease, at + shy, global + shy, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(skin->MoveArmed()) << "a click ends without a drag";
+    EXPECT_EQ(FormAt(), before);
+
+    SendMouse(skin, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(skin, QEvent::MouseMove, at + far, global + far, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(FormAt(), before + far);
     EXPECT_TRUE(skin->MovingByHand());
+    SendMouse(skin, QEvent::MouseButtonRelease, at + far, global + far, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(skin->MovingByHand());
 }
 
 TEST_F(ShapedFormTest, SecondPressOfADoubleClickDoesNotDrag) {

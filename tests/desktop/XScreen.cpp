@@ -150,6 +150,32 @@ bool XScreen::IsTransient(WindowId window) {
     return XGetTransientForHint(display_, window, &owner) != 0 && owner != 0;
 }
 
+std::optional<long> XScreen::WmState(WindowId window) {
+    const X11ErrorTrap trap(display_);
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<long> state;
+    if (XGetWindowProperty(display_, window, wmState, 0, 2, False, wmState, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        type == wmState && format == 32 && count >= 1 && data != nullptr)
+        state = *reinterpret_cast<const long*>(data);
+    if (data != nullptr)
+        XFree(data);
+    return state;
+}
+
+bool XScreen::HoldsWindowOf(WindowId ancestor, long pid) {
+    const X11ErrorTrap trap(display_);
+    for (Window child : ChildWindows(display_, ancestor))
+        if (ReadCardinalProperty(display_, child, "_NET_WM_PID") == pid || HoldsWindowOf(child, pid))
+            return true;
+    return false;
+}
+
 std::optional<long> XScreen::Cardinal(WindowId window, const char* property) {
     const X11ErrorTrap trap(display_);
     return ReadCardinalProperty(display_, window, property);

@@ -38,6 +38,12 @@ public:
     std::optional<QRect> RootRect(WindowId window);
     bool IsShown(WindowId window);
     bool IsTransient(WindowId window); // has WM_TRANSIENT_FOR: a dialog of another window
+    // The ICCCM state a window manager gives a top-level window: WithdrawnState 0, NormalState 1,
+    // IconicState 3; nothing when the window has none (not managed, or withdrawn by some managers).
+    std::optional<long> WmState(WindowId window);
+    // Whether a window of process pid (_NET_WM_PID) lies somewhere inside ancestor: an icon that
+    // a tray host has taken in.
+    bool HoldsWindowOf(WindowId ancestor, long pid);
     std::optional<long> Cardinal(WindowId window, const char* property);
     QPoint Pointer();
 

@@ -75,6 +75,30 @@ TEST_F(SupportSession, EnterWalksTheFieldsAndTheTicketCarriesWhatWasTyped) {
     DisconnectAndClose(*client);
 }
 
+// A click on the skin too short for a drag: openbox must not be left moving the window with the
+// bare pointer and holding the keyboard, so the window stays put and the form takes what is typed.
+TEST_F(SupportSession, AShortClickOnTheSkinLeavesTheWindowInPlaceAndTheKeyboardFree) {
+    const auto client = StartClient();
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    const std::optional<QRect> before = screen.RootRect(window.Id());
+    ASSERT_TRUE(before);
+    const QPoint skin = before->topLeft() + QPoint(400, 61); // the frame above the fields
+    ASSERT_TRUE(input.ClickAt(skin));
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(input.MoveTo(skin + QPoint(15, 10) * step));
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+
+    ASSERT_TRUE(WaitUntil([&] { return !desk.RawRequests().isEmpty(); }, 10s)) << "no ticket was posted";
+    const QByteArray post = desk.RawRequests().front();
+    EXPECT_THAT(post.mid(post.indexOf("\r\n\r\n") + 4).toStdString(),
+                StartsWith("Radio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina="));
+    EXPECT_EQ(screen.RootRect(window.Id()), before);
+    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
+    ASSERT_TRUE(WaitForServer(true));
+    DisconnectAndClose(*client);
+}
+
 TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
     // What the /proc reading finds must be real: a port this very test listens on shows up.
     QTcpServer control;

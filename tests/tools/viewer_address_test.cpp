@@ -1,5 +1,8 @@
+// The stand-in reads the viewer address with the client's own grammar (ViewerAddress.h, tested
+// there case by case), takes the text exactly as the client passes it, and hands it to x11vnc in
+// x11vnc's notation.
 #include "InstallerArguments.h"
-#include "ViewerAddress.h"
+#include "X11vncTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,52 +13,38 @@ namespace {
 struct AddressCase {
     const char* name;
     std::string text;
-    std::optional<ViewerAddress> address;
-    std::string x11vncTarget; // when the address is accepted
+    std::string x11vncTarget; // empty: refused
 };
 
 class ViewerAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
-TEST_P(ViewerAddressTest, ParsesOnlyOneWellFormedAddress) {
+TEST_P(ViewerAddressTest, GoesToX11vncAsItsOwnNotation) {
     const AddressCase& c = GetParam();
     const std::optional<ViewerAddress> parsed = ParseViewerAddress(c.text);
-
-    ASSERT_EQ(parsed.has_value(), c.address.has_value()) << '"' << c.text << '"';
+    ASSERT_EQ(parsed.has_value(), !c.x11vncTarget.empty()) << '"' << c.text << '"';
     if (parsed) {
-        EXPECT_EQ(parsed->host, c.address->host);
-        EXPECT_EQ(parsed->port, c.address->port);
         EXPECT_EQ(X11vncConnectTarget(*parsed), c.x11vncTarget);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, ViewerAddressTest,
-    ::testing::Values(
-        AddressCase{"HostAndPort", "suporte.velta.example:5500", ViewerAddress{"suporte.velta.example", 5500},
-                    "suporte.velta.example:-5500"},
-        AddressCase{"Ipv4", "10.0.0.7:5901", ViewerAddress{"10.0.0.7", 5901}, "10.0.0.7:-5901"},
-        // x11vnc would read these as 5500 + N; the negative port keeps them what they are.
-        AddressCase{"PortBelowTwenty", "127.0.0.1:19", ViewerAddress{"127.0.0.1", 19}, "127.0.0.1:-19"},
-        AddressCase{"PortOne", "host:1", ViewerAddress{"host", 1}, "host:-1"},
-        AddressCase{"DoubleColonPort", "127.0.0.1::19", ViewerAddress{"127.0.0.1", 19}, "127.0.0.1:-19"},
-        AddressCase{"HighestPort", "viewer_1:65535", ViewerAddress{"viewer_1", 65535}, "viewer_1:-65535"},
-        AddressCase{"BracketedIpv6", "[::1]:5500", ViewerAddress{"::1", 5500}, "::1:-5500"},
-        AddressCase{"BracketedIpv6DoubleColon", "[fe80::1]::7", ViewerAddress{"fe80::1", 7}, "fe80::1:-7"},
-        AddressCase{"PortZero", "host:0", std::nullopt, ""}, AddressCase{"PortTooHigh", "host:65536", std::nullopt, ""},
-        AddressCase{"LongPort", "host:005500", std::nullopt, ""},
-        AddressCase{"SignedPort", "host:-19", std::nullopt, ""}, AddressCase{"NoPort", "host", std::nullopt, ""},
-        AddressCase{"EmptyPort", "host:", std::nullopt, ""}, AddressCase{"Empty", "", std::nullopt, ""},
-        AddressCase{"NoHost", ":5500", std::nullopt, ""}, AddressCase{"TripleColon", "host:::5500", std::nullopt, ""},
-        AddressCase{"LooksLikeOption", "-shared:5500", std::nullopt, ""},
-        AddressCase{"LeadingDot", ".host:5500", std::nullopt, ""}, AddressCase{"Blank", "host :5500", std::nullopt, ""},
-        AddressCase{"TrailingBlank", "host:5500 ", std::nullopt, ""},
-        AddressCase{"ListOfHosts", "a:1,b:2", std::nullopt, ""},
-        AddressCase{"RepeaterString", "repeater=ID:1234+host:5500", std::nullopt, ""},
-        AddressCase{"FilePath", "/tmp/x:5500", std::nullopt, ""},
-        AddressCase{"UnbracketedIpv6", "::1:5500", std::nullopt, ""},
-        AddressCase{"UnclosedBracket", "[::1:5500", std::nullopt, ""},
-        AddressCase{"BracketedName", "[host]:5500", std::nullopt, ""},
-        AddressCase{"ControlByte", "host\n:5500", std::nullopt, ""}),
+    ::testing::Values(AddressCase{"HostAndPort", "suporte.velta.example:5500", "suporte.velta.example:-5500"},
+                      AddressCase{"TrailingDot", "suporte.velta.example.:5500", "suporte.velta.example.:-5500"},
+                      AddressCase{"Ipv4", "10.0.0.7:5901", "10.0.0.7:-5901"},
+                      // x11vnc would read these as 5500 + N; the negative port keeps them what they are.
+                      AddressCase{"PortBelowTwenty", "127.0.0.1:19", "127.0.0.1:-19"},
+                      AddressCase{"PortOne", "host:1", "host:-1"},
+                      AddressCase{"DoubleColonPort", "127.0.0.1::19", "127.0.0.1:-19"},
+                      AddressCase{"HighestPort", "viewer-1:65535", "viewer-1:-65535"},
+                      AddressCase{"BracketedIpv6", "[::1]:5500", "::1:-5500"},
+                      AddressCase{"BracketedIpv6DoubleColon", "[fe80::1]::7", "fe80::1:-7"},
+                      AddressCase{"Ipv4MappedIpv6", "[::ffff:192.168.0.20]:5500", "::ffff:192.168.0.20:-5500"},
+                      // What the client passes is already trimmed; the stand-in takes nothing around it.
+                      AddressCase{"LeadingBlank", " host:5500", ""}, AddressCase{"TrailingBlank", "host:5500 ", ""},
+                      AddressCase{"TooManyGroups", "[1:2:3:4:5:6:7:8:9]:5500", ""},
+                      AddressCase{"Underscore", "viewer_1:5500", ""},
+                      AddressCase{"LooksLikeOption", "-shared:5500", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InstallerArgumentsTest, TakesTheFolderOfDirSwitchWithBlanksAsOneArgument) {

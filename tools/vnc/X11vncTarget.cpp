@@ -1,0 +1,5 @@
+#include "X11vncTarget.h"
+
+std::string X11vncConnectTarget(const ViewerAddress& address) {
+    return address.host + ":-" + std::to_string(address.port);
+}
