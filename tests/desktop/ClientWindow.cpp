@@ -82,7 +82,10 @@ QRect ClientWindow::OnScreen(std::string_view component) {
 }
 
 bool ClientWindow::Click(std::string_view component, int button) {
-    return input_.Click(window_, LayoutRect(component).center(), button);
+    // A hand never hits the same pixel twice: two clicks in a row on one control are two clicks,
+    // not a double click, however quickly the test gets to the second.
+    clickOffset_ = -clickOffset_;
+    return input_.Click(window_, LayoutRect(component).center() + QPoint(clickOffset_, 0), button);
 }
 
 bool ClientWindow::TypeInto(std::string_view component, const QString& text) {

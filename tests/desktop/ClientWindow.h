@@ -50,6 +50,7 @@ private:
     Xdotool& input_;
     WindowId window_ = 0;
     QImage statusBackground_; // the status line while it was still empty
+    int clickOffset_ = 4;     // more than the toolkit's double-click distance between two clicks
 };
 
 // The program's message boxes: windows with exactly this caption that are dialogs of another.
