@@ -33,6 +33,16 @@ void ApplyHeaderText(QNetworkRequest& request, const std::string& headerText) {
     }
 }
 
+// The default port stands in for a missing one, so "http://host/" and "http://host:80/" are one
+// origin; scheme and host come lower-cased from QUrl.
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    const auto defaultPort = [](const QUrl& url) {
+        return url.scheme() == QLatin1String("https") ? 443 : 80;
+    };
+    const bool web = a.scheme() == QLatin1String("http") || a.scheme() == QLatin1String("https");
+    return web && a.scheme() == b.scheme() && a.host() == b.host() && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
 } // namespace
 
 QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent) : QObject(parent), loadTimeoutMs_(loadTimeoutMs) {
@@ -64,7 +74,8 @@ void QtBrowser::Navigate(const std::string& url, const std::string& postData, co
         return;
     }
     currentHeaders_ = headerText;
-    Start(QUrl::fromEncoded(QByteArray::fromStdString(url)), QByteArray::fromStdString(postData), headerText);
+    origin_ = QUrl::fromEncoded(QByteArray::fromStdString(url));
+    Start(origin_, QByteArray::fromStdString(postData), headerText);
 }
 
 void QtBrowser::Stop() {
@@ -135,10 +146,15 @@ void QtBrowser::OnFinished(QNetworkReply* reply) {
         ReadDocumentText(contentType.toStdString(), std::string_view(load.body.constData(), load.body.size()),
                          refreshHeader.toStdString());
     if (document.refresh) {
-        refreshUrl_ = document.refresh->url.empty()
-                          ? reply->url()
-                          : reply->url().resolved(QUrl(QString::fromStdString(document.refresh->url)));
-        refresh_.start(std::max(document.refresh->seconds, kMinRefreshSeconds) * 1000);
+        const QUrl target = document.refresh->url.empty()
+                                ? reply->url()
+                                : reply->url().resolved(QUrl(QString::fromStdString(document.refresh->url)));
+        // A page may reload itself or another page of the service, never reach anywhere else: a
+        // refresh to a local file or another server would put what it finds on the status line.
+        if (SameOrigin(target, origin_)) {
+            refreshUrl_ = target;
+            refresh_.start(std::max(document.refresh->seconds, kMinRefreshSeconds) * 1000);
+        }
     }
     Complete(document.text);
 }

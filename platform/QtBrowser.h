@@ -12,7 +12,8 @@ class QNetworkReply;
 
 // The hidden browser over Qt Network. One page is current at a time: its load completes as a
 // document, and when its response asks for a refresh (the Refresh header or a meta refresh) it is
-// loaded again for as long as it stays current. A load that a new navigation replaces is not
+// loaded again for as long as it stays current, provided the refresh stays with the scheme, host
+// and port navigated to. A load that a new navigation replaces is not
 // cut off: it runs to its end unseen, so a request already sent (closing a ticket, say) still
 // reaches the service.
 class QtBrowser final : public QObject, public Browser {
@@ -54,6 +55,7 @@ private:
     QNetworkReply* current_ = nullptr;
     quint64 generation_ = 0; // changes with every navigation; a stale completion is dropped
     QTimer refresh_;
+    QUrl origin_; // of the page navigated to: refreshes go nowhere else
     QUrl refreshUrl_;
     std::string currentHeaders_;
     std::function<void(const std::string&)> onComplete_;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTcpSocket>
 #include <QThread>
+#include <QUrl>
 
 HelpDeskProcess::HelpDeskProcess(int port, int refreshSeconds, const QString& viewer) {
     QStringList arguments = {QStringLiteral(SUPPORT_SOURCE_DIR "/tools/helpdesk/helpdesk.py"),
@@ -64,6 +65,11 @@ int HelpDeskProcess::Request(const std::string& method, const std::string& pathA
         *body = headerEnd < 0 ? QByteArray() : response.mid(headerEnd + 4);
     const QList<QByteArray> statusLine = response.left(response.indexOf("\r\n")).split(' ');
     return statusLine.size() > 1 ? statusLine[1].toInt() : 0;
+}
+
+void HelpDeskProcess::SetFault(const std::string& target, const std::string& mode, const std::string& destination) {
+    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(destination));
+    Request("POST", "/controle/falha?alvo=" + target + "&modo=" + mode + "&destino=" + encoded.toStdString());
 }
 
 QList<QByteArray> HelpDeskProcess::RawRequests() {

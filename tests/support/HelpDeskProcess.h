@@ -26,6 +26,8 @@ public:
     void SetFault(const std::string& target, const std::string& mode) {
         Request("POST", "/controle/falha?alvo=" + target + "&modo=" + mode);
     }
+    // A fault that sends the client to destination (refresh, meta-refresh, redirect).
+    void SetFault(const std::string& target, const std::string& mode, const std::string& destination);
     void Take(int ticket, const std::string& viewer) {
         Request("POST", "/tecnico/atender?ID=" + std::to_string(ticket) + "&viewer=" + viewer);
     }

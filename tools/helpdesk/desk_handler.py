@@ -234,9 +234,9 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
         if page is None:
             self._send_text(404, "Página não encontrada\n")
             return
-        mode = self.state.faults.take(page)
-        if mode is not None:
-            self._misbehave(mode, target)
+        fault = self.state.faults.take(page)
+        if fault is not None:
+            self._misbehave(*fault, target)
         elif page == "chamado":
             if self.command != "POST":
                 self._send_text(405, "O chamado é aberto com POST\n", [("Allow", "POST")])
@@ -254,7 +254,7 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
             refresh = [("Refresh", str(self.state.refresh_seconds))] if answer.refresh else []
             self._send(200, answer.body, TEXT_1252, refresh)
 
-    def _misbehave(self, mode: str, target: str) -> None:
+    def _misbehave(self, mode: str, destination: str, target: str) -> None:
         if mode == "stall":
             faults.stall(self.connection, self.state.faults.stall_release(), self.state.stall_limit)
             self.close_connection = True
@@ -280,6 +280,12 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
             self._send(200, faults.HTML_BODY, "text/html; charset=windows-1252")
         elif mode == "charset-unknown":
             self._send(200, faults.CHARSET_UNKNOWN_BODY, "text/plain; charset=x-unknown-charset")
+        elif mode == "refresh":
+            self._send(200, faults.SENDING_TEXT, TEXT_1252, [("Refresh", faults.refresh_value(destination))])
+        elif mode == "meta-refresh":
+            self._send(200, faults.meta_refresh_body(destination), "text/html; charset=windows-1252")
+        elif mode == "redirect":
+            self._send(302, b"", TEXT_1252, [("Location", destination or target)])
         else:
             raise ValueError(f"unknown fault mode {mode}")
 
@@ -349,12 +355,15 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
         mode = params.get("modo", "")
         target = params.get("alvo", "todos")
         times_text = params.get("vezes", "")
+        destination = params.get("destino", "")
         if mode != faults.NO_FAULT and mode not in faults.MODES:
             self._send_text(400, f"modo desconhecido; modos: {', '.join(faults.MODES)}, {faults.NO_FAULT}\n")
         elif target not in faults.TARGETS:
             self._send_text(400, f"alvo desconhecido; alvos: {', '.join(faults.TARGETS)}\n")
         elif times_text and not (times_text.isdigit() and int(times_text) > 0):
             self._send_text(400, "vezes deve ser um número maior que zero\n")
+        elif not faults.acceptable_destination(destination):
+            self._send_text(400, "destino deve ser ASCII visível\n")
         else:
-            self.state.faults.set(target, mode, int(times_text) if times_text else None)
+            self.state.faults.set(target, mode, int(times_text) if times_text else None, destination)
             self._send_text(200, "ok\n")

@@ -389,6 +389,29 @@ class FaultTest(SharedDesk):
         self.desk.control("/controle/falha", modo="nenhum")
         self.assertEqual(self.desk.status_text("ID=1")[0], b"0Aguardando um t\xe9cnico... (chamado 1)")
 
+    def test_sending_modes_point_at_their_destination_or_back_at_the_page(self):
+        elsewhere = "file:///etc/hostname"
+        cases = [
+            ("refresh", elsewhere, 200, "Refresh", "1; url=file:///etc/hostname", b"0Recarregando"),
+            ("refresh", "", 200, "Refresh", "1", b"0Recarregando"),
+            ("redirect", elsewhere, 302, "Location", elsewhere, b""),
+            ("redirect", "", 302, "Location", "/suporte/lista.aspx?ID=1", b""),
+        ]
+        for mode, destination, status, header, value, body in cases:
+            with self.subTest(mode=mode, destination=destination):
+                self.desk.control("/controle/falha", alvo="lista", modo=mode, destino=destination)
+                answer = self.desk.request("GET", "/suporte/lista.aspx?ID=1")
+                self.assertEqual((answer[0], answer[1][header], answer[2]), (status, value, body))
+
+        self.desk.control("/controle/falha", alvo="lista", modo="meta-refresh", destino='data:,"><b>1x:1')
+        status, headers, body = self.desk.request("GET", "/suporte/lista.aspx?ID=1")
+        self.assertEqual((status, headers["Content-Type"]), (200, "text/html; charset=windows-1252"))
+        self.assertIn(b'<meta http-equiv="refresh" content="1; url=data:,&quot;&gt;&lt;b&gt;1x:1">', body)
+        self.assertIn(b"<body>0Recarregando</body>", body)
+
+        status, _, _ = self.desk.request("POST", "/controle/falha?modo=refresh&destino=x%0D%0ASet-Cookie:+a")
+        self.assertEqual(status, 400)
+
     def test_targets_counts_and_bad_settings(self):
         self.desk.control("/controle/falha", alvo="chamado", modo="erro", vezes=2)
         self.assertEqual(self.desk.request("POST", "/suporte/chamado.aspx", EXAMPLE_FORM)[2], b"ERRO")
