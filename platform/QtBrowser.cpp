@@ -4,9 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,32 @@ void ApplyHeaderText(QNetworkRequest& request, const std::string& headerText) {
             request.setRawHeader(name, value);
     }
 }
+
+// The body of a post, readable once. Qt's HTTP layer sends a request again when its connection
+// ends before an answer, which for a ticket means a second ticket; a body it cannot rewind makes
+// that resend fail instead.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - position_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* out, qint64 maxSize) override {
+        if (position_ == data_.size())
+            return -1;
+        const qint64 n = std::min<qint64>(maxSize, data_.size() - position_);
+        std::memcpy(out, data_.constData() + position_, static_cast<size_t>(n));
+        position_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 position_ = 0;
+};
 
 // The default port stands in for a missing one, so "http://host/" and "http://host:80/" are one
 // origin; scheme and host come lower-cased from QUrl.
@@ -91,7 +119,17 @@ void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::st
     request.setMaximumRedirectsAllowed(20);
     request.setTransferTimeout(loadTimeoutMs_);
 
-    QNetworkReply* reply = postData.isEmpty() ? network_.get(request) : network_.post(request, postData);
+    QNetworkReply* reply = nullptr;
+    if (postData.isEmpty()) {
+        reply = network_.get(request);
+    } else {
+        // Unbuffered, so that Qt reads the body from the device as it sends, and cannot send it twice.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, postData.size());
+        auto* body = new OneShotBody(postData);
+        reply = network_.post(request, body);
+        body->setParent(reply);
+    }
     Load& load = loads_[reply];
     // The transfer timeout only counts silence; a server that drips bytes is cut off here.
     load.deadline = new QTimer(reply);

@@ -23,6 +23,7 @@ protected:
         ASSERT_TRUE(desk_->Running());
         desk_->Reset();
         browser_.SetDocumentCompleteHandler([this](const std::string& text) { documents_.push_back(text); });
+        browser_.SetLoadFailedHandler([this](LoadFailure failure) { failures_.push_back(failure); });
     }
 
     // Turns the event loop until n documents have completed, or the time is up.
@@ -42,6 +43,7 @@ protected:
     static HelpDeskProcess* desk_;
     QtBrowser browser_{2000};
     std::vector<std::string> documents_;
+    std::vector<LoadFailure> failures_;
 };
 
 HelpDeskProcess* Browser::desk_ = nullptr;
@@ -130,6 +132,42 @@ TEST_F(Browser, FailedLoadsCompleteEmpty) {
         EXPECT_EQ(documents_[0], "") << c.what;
     }
     desk_->SetFault("todos", "nenhum");
+}
+
+// Qt's HTTP layer sends a request again when its connection ends before an answer; a ticket
+// posted twice is two tickets, so a post goes out once whatever becomes of its connection.
+TEST_F(Browser, APostGoesOutOnceWhateverBecomesOfItsConnection) {
+    struct Case {
+        std::string fault;
+        bool stopped; // the page is left before the answer
+    } const cases[] = {{"close", false}, {"reset", false}, {"close", true}, {"reset", true}, {"stall", true}};
+    for (const auto& c : cases) {
+        const std::string what = c.fault + (c.stopped ? ", stopped" : "");
+        desk_->Reset();
+        desk_->SetFault("chamado", c.fault);
+        documents_.clear();
+        failures_.clear();
+        browser_.Navigate(Url("chamado.aspx"), "Radio=a&Solicitante=b&Descricao=c&Maquina=d", kHeaderText);
+        if (c.stopped)
+            browser_.Stop();
+        if (c.fault == "stall") {
+            // Once the desk holds the post, it lets go of it without an answer and takes tickets again.
+            QDeadlineTimer deadline(5000);
+            while (desk_->RawRequests().isEmpty() && !deadline.hasExpired())
+                Idle(20);
+            desk_->SetFault("chamado", "nenhum");
+        }
+        browser_.WaitForPendingRequests(5000);
+        EXPECT_EQ(browser_.PendingRequests(), 0) << what;
+        EXPECT_EQ(desk_->RawRequests().size(), 1) << what;
+        EXPECT_TRUE(desk_->Tickets().isEmpty()) << what;
+        if (c.stopped) {
+            EXPECT_TRUE(documents_.empty()) << what;
+        } else {
+            EXPECT_EQ(documents_, std::vector<std::string>{""}) << what;
+            EXPECT_EQ(failures_, std::vector<LoadFailure>{LoadFailure::Network}) << what;
+        }
+    }
 }
 
 TEST_F(Browser, ReadsAtMostOneMebibyteOfABody) {

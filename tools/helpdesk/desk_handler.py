@@ -260,6 +260,9 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
             self.close_connection = True
         elif mode == "close":
             self.close_connection = True
+        elif mode == "reset":
+            self.close_connection = True
+            faults.reset(self.connection)
         elif mode == "garbage":
             self._send(200, faults.GARBAGE_BODY, "text/plain")
         elif mode == "huge":

@@ -8,6 +8,7 @@ import html
 import random
 import select
 import socket
+import struct
 import threading
 import time
 
@@ -20,6 +21,7 @@ MODES = (
     "nothing",
     "erro",
     "close",
+    "reset",
     "redirect-loop",
     "html",
     "charset-unknown",
@@ -145,6 +147,13 @@ def stall(connection: socket.socket, released: threading.Event, limit: float) ->
             return
         # More bytes from the client (a pipelined request); they wait with this one.
         released.wait(min(0.25, left))
+
+
+def reset(connection: socket.socket) -> None:
+    """Drops the connection with a TCP reset instead of an orderly close."""
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    # A plain close: the server's own shutdown would send FIN before the reset.
+    socket.socket.close(connection)
 
 
 def huge_chunks():

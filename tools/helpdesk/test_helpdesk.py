@@ -439,6 +439,15 @@ class FaultTest(SharedDesk):
         self.assertEqual([e["path"] for e in self.desk.record()], ["/suporte/chamado.aspx"])
         self.assertEqual(self.desk.tickets(), [])
 
+    def test_reset_drops_the_connection_with_a_reset(self):
+        self.desk.control("/controle/falha", alvo="chamado", modo="reset")
+        with self.desk.connect() as sock:
+            sock.sendall(b"POST /suporte/chamado.aspx HTTP/1.1\r\nContent-Length: 3\r\n\r\nR=a")
+            with self.assertRaises(ConnectionResetError):
+                read_until_closed(sock)
+        self.assertEqual([e["path"] for e in self.desk.record()], ["/suporte/chamado.aspx"])
+        self.assertEqual(self.desk.tickets(), [])
+
     def test_stall_holds_the_answer_while_others_are_served_until_released(self):
         self.desk.control("/controle/falha", alvo="chamado", modo="stall")
         with self.desk.connect(timeout=1) as stalled:
