@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
 #include <algorithm>
 #include <cstring>
 
@@ -71,9 +72,36 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
     return web && a.scheme() == b.scheme() && a.host() == b.host() && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
+// Verified TLS: the peer's certificate must chain to a trusted anchor and name the host (Qt checks
+// the name whenever it verifies the peer). Anchors given explicitly replace the system's store.
+QSslConfiguration TlsConfiguration(const ServiceTrust& trust) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (trust.pinned)
+        tls.setCaCertificates(trust.certificates);
+    return tls;
+}
+
+// Whether a load failed because its connection could not be made secure.
+bool Insecure(const QNetworkReply* reply, bool tlsRefused) {
+    switch (reply->error()) {
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::InsecureRedirectError:
+        return true;
+    case QNetworkReply::ProtocolUnknownError: // no TLS backend for an https URL
+        return reply->url().scheme() == QLatin1String("https");
+    default:
+        return tlsRefused;
+    }
+}
+
 } // namespace
 
-QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent) : QObject(parent), loadTimeoutMs_(loadTimeoutMs) {
+QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent)
+    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs, .trust = BuiltInServiceTrust()}, parent) {}
+
+QtBrowser::QtBrowser(const QtBrowserSettings& settings, QObject* parent)
+    : QObject(parent), loadTimeoutMs_(settings.loadTimeoutMs), tls_(TlsConfiguration(settings.trust)) {
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] {
         const QUrl url = refreshUrl_;
@@ -115,6 +143,8 @@ void QtBrowser::Stop() {
 void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::string& headerText) {
     QNetworkRequest request(url);
     ApplyHeaderText(request, headerText);
+    request.setSslConfiguration(tls_);
+    // Redirects may lead from http to https, never back.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(20);
     request.setTransferTimeout(loadTimeoutMs_);
@@ -137,6 +167,11 @@ void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::st
     connect(load.deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     load.deadline->start(loadTimeoutMs_);
     current_ = reply;
+    // Nothing here ignores these errors, so the handshake fails and the request is never sent.
+    connect(reply, &QNetworkReply::sslErrors, this, [this, reply] {
+        if (auto it = loads_.find(reply); it != loads_.end())
+            it->second.tlsRefused = true;
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
 }
@@ -174,7 +209,7 @@ void QtBrowser::OnFinished(QNetworkReply* reply) {
     const bool failed = (reply->error() != QNetworkReply::NoError && !load.truncated) || status >= 400;
     if (failed) {
         if (onFailed_)
-            onFailed_(LoadFailure::Network);
+            onFailed_(Insecure(reply, load.tlsRefused) ? LoadFailure::Insecure : LoadFailure::Network);
         Complete({});
         return;
     }

@@ -2,6 +2,7 @@
 pages under /tecnico/ and the test controls under /controle/."""
 
 import json
+import ssl
 import sys
 import traceback
 import urllib.parse
@@ -38,9 +39,33 @@ class DeskState:
 class HelpDeskServer(ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, address, state: DeskState):
+    # Longest a client may take over the TLS handshake.
+    HANDSHAKE_TIMEOUT = 10
+
+    def __init__(self, address, state: DeskState, tls: ssl.SSLContext | None = None):
         self.state = state
+        self.tls = tls
         super().__init__(address, HelpDeskHandler)
+
+    def finish_request(self, request, client_address):
+        if self.tls is None:
+            super().finish_request(request, client_address)
+            return
+        # The handshake runs here, on the connection's own thread, so a slow or refusing client holds
+        # up nobody else. A client that refuses the certificate never gets as far as a request, and
+        # so nothing of it is recorded.
+        try:
+            request.settimeout(self.HANDSHAKE_TIMEOUT)
+            secured = self.tls.wrap_socket(request, server_side=True)
+            secured.settimeout(None)
+        except (ssl.SSLError, OSError) as failure:
+            if not self.state.quiet:
+                print(f"helpdesk: TLS handshake with {client_address[0]} failed: {failure}", file=sys.stderr)
+            return
+        try:
+            super().finish_request(secured, client_address)
+        finally:
+            secured.close()
 
     def handle_error(self, request, client_address):
         # A client that hangs up mid-answer is part of the game (huge bodies, timeouts).

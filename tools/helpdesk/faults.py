@@ -141,7 +141,8 @@ def stall(connection: socket.socket, released: threading.Event, limit: float) ->
         if not readable:
             continue
         try:
-            if not connection.recv(1, socket.MSG_PEEK):
+            # A peek beneath TLS, if any: only whether the client hung up matters here.
+            if not socket.socket.recv(connection, 1, socket.MSG_PEEK):
                 return
         except OSError:
             return
