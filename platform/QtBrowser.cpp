@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QIODevice>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslSocket>
@@ -82,6 +83,26 @@ QSslConfiguration TlsConfiguration(const ServiceTrust& trust) {
     return tls;
 }
 
+// The environment's proxies, read by our own rules: Qt's system configuration on Linux goes
+// through libproxy, whose answer depends on the desktop's settings and may look for a proxy
+// auto-configuration on the network, and Qt's own fallback reads only the lower-case variables.
+class EnvironmentProxyFactory final : public QNetworkProxyFactory {
+public:
+    explicit EnvironmentProxyFactory(ProxyEnvironment environment) : environment_(std::move(environment)) {}
+
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        const auto proxy = ProxyForUrl(query.url().toString(QUrl::FullyEncoded).toStdString(), environment_);
+        if (!proxy)
+            return {QNetworkProxy::NoProxy};
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(proxy->host),
+                              static_cast<quint16>(proxy->port), QString::fromStdString(proxy->user),
+                              QString::fromStdString(proxy->password))};
+    }
+
+private:
+    ProxyEnvironment environment_;
+};
+
 // Whether a load failed because its connection could not be made secure.
 bool Insecure(const QNetworkReply* reply, bool tlsRefused) {
     switch (reply->error()) {
@@ -98,10 +119,15 @@ bool Insecure(const QNetworkReply* reply, bool tlsRefused) {
 } // namespace
 
 QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent)
-    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs, .trust = BuiltInServiceTrust()}, parent) {}
+    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs,
+                                  .trust = BuiltInServiceTrust(),
+                                  .proxies = ProxyEnvironment::FromProcess()},
+                parent) {}
 
 QtBrowser::QtBrowser(const QtBrowserSettings& settings, QObject* parent)
     : QObject(parent), loadTimeoutMs_(settings.loadTimeoutMs), tls_(TlsConfiguration(settings.trust)) {
+    // The manager owns its factory.
+    network_.setProxyFactory(new EnvironmentProxyFactory(settings.proxies));
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] {
         const QUrl url = refreshUrl_;

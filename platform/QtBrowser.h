@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Browser.h"
+#include "ProxyEnvironment.h"
 #include "ServiceTrust.h"
 
 #include <QNetworkAccessManager>
@@ -17,7 +18,8 @@ class QNetworkReply;
 struct QtBrowserSettings {
     static constexpr int kDefaultLoadTimeoutMs = 30000;
     int loadTimeoutMs = kDefaultLoadTimeoutMs;
-    ServiceTrust trust; // whom an https service must chain to
+    ServiceTrust trust;       // whom an https service must chain to
+    ProxyEnvironment proxies; // the proxies requests go through (see ProxyForUrl)
 };
 
 // The hidden browser over Qt Network. One page is current at a time: its load completes as a
@@ -30,13 +32,17 @@ struct QtBrowserSettings {
 // An https service is reached over verified TLS only: its certificate must chain to the trusted
 // anchors and name the host; redirects never lead from https to http. When TLS fails nothing is
 // sent, and the load fails as LoadFailure::Insecure.
+//
+// Requests go through the proxy that ProxyForUrl names for them, never through Qt's own idea of
+// the system's proxies.
 class QtBrowser final : public QObject, public Browser {
 public:
     static constexpr qint64 kMaxBodyBytes = 1 << 20;
     static constexpr int kLoadTimeoutMs = QtBrowserSettings::kDefaultLoadTimeoutMs;
     static constexpr int kMinRefreshSeconds = 1;
 
-    // The program's browser: it trusts what this build was given (BuiltInServiceTrust).
+    // The program's browser: it trusts what this build was given (BuiltInServiceTrust) and goes
+    // through the proxies of the process's environment.
     explicit QtBrowser(int loadTimeoutMs = kLoadTimeoutMs, QObject* parent = nullptr);
     explicit QtBrowser(const QtBrowserSettings& settings, QObject* parent = nullptr);
     ~QtBrowser() override;
