@@ -14,6 +14,7 @@ import ssl
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -548,6 +549,11 @@ class DeskLifetimeTest(unittest.TestCase):
 
             held = desk.connect(timeout=15)
             held.sendall(b"GET /suporte/lista.aspx?ID=1 HTTP/1.1\r\n\r\n")
+            # Stopped before it read the request, the desk would drop it unread, with a reset.
+            for _ in range(100):
+                if len(desk.record()) == 2:
+                    break
+                time.sleep(0.05)
         finally:
             self.assertEqual(desk.stop(timeout=10), 0)
         with held:
