@@ -6,6 +6,7 @@
 #include "MainWindowLayout.h"
 #include "ProcessLauncher.h"
 #include "ProgramFolder.h"
+#include "ProxyEnvironment.h"
 #include "QtApplicationShell.h"
 #include "QtBrowser.h"
 #include "QtTimer.h"
@@ -93,8 +94,11 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     services.programFolder = ProgramFolder();
     services.serviceBaseUrl = fixed::kServiceBaseUrl;
     services.fallbackViewerAddress = std::string(fixed::kListenerHost) + ":" + std::to_string(fixed::kListenerPort);
-    services.probeHost = fixed::kProbeHost;
-    services.probePort = fixed::kProbePort;
+    // Behind a proxy, the proxy answering is what "the Internet can be reached" means.
+    const ProbeTarget probe =
+        ProbeTargetFor(fixed::kServiceBaseUrl, ProxyEnvironment::FromProcess(), {fixed::kProbeHost, fixed::kProbePort});
+    services.probeHost = probe.host;
+    services.probePort = probe.port;
     services.launcher = launcher.get();
     services.windows = windows.get();
     services.sockets = sockets.get();

@@ -10,8 +10,9 @@ std::string EncodeTicketIdForUrl(std::string_view ticketId) {
     out.reserve(ticketId.size());
     for (const char ch : ticketId) {
         const auto c = static_cast<unsigned char>(ch);
-        // A blank, a control byte or a byte from 128 would make the request line malformed.
-        if (c <= 32 || c >= 127) {
+        // A blank, a control byte or a byte from 128 would make the request line malformed; a "#"
+        // would start a fragment and cut off the rest, "&Acao=1" of a close request among it.
+        if (c <= 32 || c >= 127 || c == '#') {
             out += '%';
             out += kHex[c >> 4];
             out += kHex[c & 0x0F];

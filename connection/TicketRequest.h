@@ -13,8 +13,9 @@ enum class TicketKind {
 // Header text sent with every request, as the service has always received it.
 extern const std::string kTicketHeaderText;
 
-// Appends the ticket id to a query as the service gave it, except the bytes that cannot stand
-// in a URL (blanks, control bytes, bytes from 128), which are percent-encoded. "=" and "&" stay.
+// The ticket id as the service gave it, ready to stand in a query, except the bytes that would
+// end the query or break the request line ("#", blanks, control bytes, bytes from 128), which are
+// percent-encoded. "=", "&" and everything else stay.
 std::string EncodeTicketIdForUrl(std::string_view ticketId);
 
 // The full URL of a request: serviceBase ends with "/suporte/".

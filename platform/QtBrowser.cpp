@@ -4,9 +4,13 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QIODevice>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,9 +37,97 @@ void ApplyHeaderText(QNetworkRequest& request, const std::string& headerText) {
     }
 }
 
+// The body of a post, readable once. Qt's HTTP layer sends a request again when its connection
+// ends before an answer, which for a ticket means a second ticket; a body it cannot rewind makes
+// that resend fail instead.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - position_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* out, qint64 maxSize) override {
+        if (position_ == data_.size())
+            return -1;
+        const qint64 n = std::min<qint64>(maxSize, data_.size() - position_);
+        std::memcpy(out, data_.constData() + position_, static_cast<size_t>(n));
+        position_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 position_ = 0;
+};
+
+// The default port stands in for a missing one, so "http://host/" and "http://host:80/" are one
+// origin; scheme and host come lower-cased from QUrl.
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    const auto defaultPort = [](const QUrl& url) {
+        return url.scheme() == QLatin1String("https") ? 443 : 80;
+    };
+    const bool web = a.scheme() == QLatin1String("http") || a.scheme() == QLatin1String("https");
+    return web && a.scheme() == b.scheme() && a.host() == b.host() && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+// Verified TLS: the peer's certificate must chain to a trusted anchor and name the host (Qt checks
+// the name whenever it verifies the peer). Anchors given explicitly replace the system's store.
+QSslConfiguration TlsConfiguration(const ServiceTrust& trust) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (trust.pinned)
+        tls.setCaCertificates(trust.certificates);
+    return tls;
+}
+
+// The environment's proxies, read by our own rules: Qt's system configuration on Linux goes
+// through libproxy, whose answer depends on the desktop's settings and may look for a proxy
+// auto-configuration on the network, and Qt's own fallback reads only the lower-case variables.
+class EnvironmentProxyFactory final : public QNetworkProxyFactory {
+public:
+    explicit EnvironmentProxyFactory(ProxyEnvironment environment) : environment_(std::move(environment)) {}
+
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        const auto proxy = ProxyForUrl(query.url().toString(QUrl::FullyEncoded).toStdString(), environment_);
+        if (!proxy)
+            return {QNetworkProxy::NoProxy};
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, QString::fromStdString(proxy->host),
+                              static_cast<quint16>(proxy->port), QString::fromStdString(proxy->user),
+                              QString::fromStdString(proxy->password))};
+    }
+
+private:
+    ProxyEnvironment environment_;
+};
+
+// Whether a load failed because its connection could not be made secure.
+bool Insecure(const QNetworkReply* reply, bool tlsRefused) {
+    switch (reply->error()) {
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::InsecureRedirectError:
+        return true;
+    case QNetworkReply::ProtocolUnknownError: // no TLS backend for an https URL
+        return reply->url().scheme() == QLatin1String("https");
+    default:
+        return tlsRefused;
+    }
+}
+
 } // namespace
 
-QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent) : QObject(parent), loadTimeoutMs_(loadTimeoutMs) {
+QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent)
+    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs,
+                                  .trust = BuiltInServiceTrust(),
+                                  .proxies = ProxyEnvironment::FromProcess()},
+                parent) {}
+
+QtBrowser::QtBrowser(const QtBrowserSettings& settings, QObject* parent)
+    : QObject(parent), loadTimeoutMs_(settings.loadTimeoutMs), tls_(TlsConfiguration(settings.trust)) {
+    // The manager owns its factory.
+    network_.setProxyFactory(new EnvironmentProxyFactory(settings.proxies));
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] {
         const QUrl url = refreshUrl_;
@@ -64,7 +156,8 @@ void QtBrowser::Navigate(const std::string& url, const std::string& postData, co
         return;
     }
     currentHeaders_ = headerText;
-    Start(QUrl::fromEncoded(QByteArray::fromStdString(url)), QByteArray::fromStdString(postData), headerText);
+    origin_ = QUrl::fromEncoded(QByteArray::fromStdString(url));
+    Start(origin_, QByteArray::fromStdString(postData), headerText);
 }
 
 void QtBrowser::Stop() {
@@ -76,11 +169,23 @@ void QtBrowser::Stop() {
 void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::string& headerText) {
     QNetworkRequest request(url);
     ApplyHeaderText(request, headerText);
+    request.setSslConfiguration(tls_);
+    // Redirects may lead from http to https, never back.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(20);
     request.setTransferTimeout(loadTimeoutMs_);
 
-    QNetworkReply* reply = postData.isEmpty() ? network_.get(request) : network_.post(request, postData);
+    QNetworkReply* reply = nullptr;
+    if (postData.isEmpty()) {
+        reply = network_.get(request);
+    } else {
+        // Unbuffered, so that Qt reads the body from the device as it sends, and cannot send it twice.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, postData.size());
+        auto* body = new OneShotBody(postData);
+        reply = network_.post(request, body);
+        body->setParent(reply);
+    }
     Load& load = loads_[reply];
     // The transfer timeout only counts silence; a server that drips bytes is cut off here.
     load.deadline = new QTimer(reply);
@@ -88,6 +193,11 @@ void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::st
     connect(load.deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     load.deadline->start(loadTimeoutMs_);
     current_ = reply;
+    // Nothing here ignores these errors, so the handshake fails and the request is never sent.
+    connect(reply, &QNetworkReply::sslErrors, this, [this, reply] {
+        if (auto it = loads_.find(reply); it != loads_.end())
+            it->second.tlsRefused = true;
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
 }
@@ -125,7 +235,7 @@ void QtBrowser::OnFinished(QNetworkReply* reply) {
     const bool failed = (reply->error() != QNetworkReply::NoError && !load.truncated) || status >= 400;
     if (failed) {
         if (onFailed_)
-            onFailed_(LoadFailure::Network);
+            onFailed_(Insecure(reply, load.tlsRefused) ? LoadFailure::Insecure : LoadFailure::Network);
         Complete({});
         return;
     }
@@ -135,10 +245,15 @@ void QtBrowser::OnFinished(QNetworkReply* reply) {
         ReadDocumentText(contentType.toStdString(), std::string_view(load.body.constData(), load.body.size()),
                          refreshHeader.toStdString());
     if (document.refresh) {
-        refreshUrl_ = document.refresh->url.empty()
-                          ? reply->url()
-                          : reply->url().resolved(QUrl(QString::fromStdString(document.refresh->url)));
-        refresh_.start(std::max(document.refresh->seconds, kMinRefreshSeconds) * 1000);
+        const QUrl target = document.refresh->url.empty()
+                                ? reply->url()
+                                : reply->url().resolved(QUrl(QString::fromStdString(document.refresh->url)));
+        // A page may reload itself or another page of the service, never reach anywhere else: a
+        // refresh to a local file or another server would put what it finds on the status line.
+        if (SameOrigin(target, origin_)) {
+            refreshUrl_ = target;
+            refresh_.start(std::max(document.refresh->seconds, kMinRefreshSeconds) * 1000);
+        }
     }
     Complete(document.text);
 }

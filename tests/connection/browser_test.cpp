@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -20,6 +23,7 @@ protected:
         ASSERT_TRUE(desk_->Running());
         desk_->Reset();
         browser_.SetDocumentCompleteHandler([this](const std::string& text) { documents_.push_back(text); });
+        browser_.SetLoadFailedHandler([this](LoadFailure failure) { failures_.push_back(failure); });
     }
 
     // Turns the event loop until n documents have completed, or the time is up.
@@ -39,6 +43,7 @@ protected:
     static HelpDeskProcess* desk_;
     QtBrowser browser_{2000};
     std::vector<std::string> documents_;
+    std::vector<LoadFailure> failures_;
 };
 
 HelpDeskProcess* Browser::desk_ = nullptr;
@@ -129,6 +134,42 @@ TEST_F(Browser, FailedLoadsCompleteEmpty) {
     desk_->SetFault("todos", "nenhum");
 }
 
+// Qt's HTTP layer sends a request again when its connection ends before an answer; a ticket
+// posted twice is two tickets, so a post goes out once whatever becomes of its connection.
+TEST_F(Browser, APostGoesOutOnceWhateverBecomesOfItsConnection) {
+    struct Case {
+        std::string fault;
+        bool stopped; // the page is left before the answer
+    } const cases[] = {{"close", false}, {"reset", false}, {"close", true}, {"reset", true}, {"stall", true}};
+    for (const auto& c : cases) {
+        const std::string what = c.fault + (c.stopped ? ", stopped" : "");
+        desk_->Reset();
+        desk_->SetFault("chamado", c.fault);
+        documents_.clear();
+        failures_.clear();
+        browser_.Navigate(Url("chamado.aspx"), "Radio=a&Solicitante=b&Descricao=c&Maquina=d", kHeaderText);
+        if (c.stopped)
+            browser_.Stop();
+        if (c.fault == "stall") {
+            // Once the desk holds the post, it lets go of it without an answer and takes tickets again.
+            QDeadlineTimer deadline(5000);
+            while (desk_->RawRequests().isEmpty() && !deadline.hasExpired())
+                Idle(20);
+            desk_->SetFault("chamado", "nenhum");
+        }
+        browser_.WaitForPendingRequests(5000);
+        EXPECT_EQ(browser_.PendingRequests(), 0) << what;
+        EXPECT_EQ(desk_->RawRequests().size(), 1) << what;
+        EXPECT_TRUE(desk_->Tickets().isEmpty()) << what;
+        if (c.stopped) {
+            EXPECT_TRUE(documents_.empty()) << what;
+        } else {
+            EXPECT_EQ(documents_, std::vector<std::string>{""}) << what;
+            EXPECT_EQ(failures_, std::vector<LoadFailure>{LoadFailure::Network}) << what;
+        }
+    }
+}
+
 TEST_F(Browser, ReadsAtMostOneMebibyteOfABody) {
     desk_->SetFault("chamado", "huge");
     browser_.Navigate(Url("chamado.aspx"), "Radio=a", kHeaderText);
@@ -143,6 +184,65 @@ TEST_F(Browser, HtmlPagesGiveTheirVisibleTextAndMayRefreshThemselves) {
     ASSERT_TRUE(WaitForDocuments(2, 6000)); // its meta refresh loads it again
     EXPECT_EQ(documents_[0], "0Texto em HTML");
     EXPECT_EQ(documents_[1], documents_[0]);
+}
+
+TEST_F(Browser, RefreshesStayWithTheServiceOrigin) {
+    QTemporaryFile localFile;
+    ASSERT_TRUE(localFile.open());
+    localFile.write("1arquivo:5900");
+    localFile.close();
+    QTcpServer otherPort;
+    ASSERT_TRUE(otherPort.listen(QHostAddress::LocalHost));
+    int otherPortConnections = 0;
+    QObject::connect(&otherPort, &QTcpServer::newConnection, [&] { ++otherPortConnections; });
+    const std::string port = std::to_string(desk_->Port());
+    const std::string fileUrl = QUrl::fromLocalFile(localFile.fileName()).toString().toStdString();
+
+    struct Case {
+        std::string mode;
+        std::string destination;
+    } const ignored[] = {
+        {"refresh", fileUrl},
+        {"meta-refresh", fileUrl},
+        {"refresh", "data:text/plain,1dados:5900"},
+        {"refresh", "http://127.0.0.1:" + std::to_string(otherPort.serverPort()) + "/suporte/lista.aspx?ID=1"},
+        {"refresh", "http://localhost:" + port + "/suporte/lista.aspx?ID=1"},
+        {"refresh", "https://127.0.0.1:" + port + "/suporte/lista.aspx?ID=1"},
+        {"meta-refresh", "//localhost:" + port + "/suporte/lista.aspx?ID=1"},
+    };
+    // One browser per case, all waiting for their refresh at once.
+    std::vector<std::unique_ptr<QtBrowser>> browsers;
+    std::vector<std::vector<std::string>> seen(std::size(ignored));
+    for (size_t i = 0; i < std::size(ignored); ++i) {
+        desk_->SetFault("lista", ignored[i].mode, ignored[i].destination);
+        browsers.push_back(std::make_unique<QtBrowser>(2000));
+        browsers[i]->SetDocumentCompleteHandler([&seen, i](const std::string& text) { seen[i].push_back(text); });
+        browsers[i]->Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
+        QDeadlineTimer deadline(5000);
+        while (seen[i].empty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    Idle(2200); // past the refresh time of one second
+    for (size_t i = 0; i < std::size(ignored); ++i)
+        EXPECT_EQ(seen[i], std::vector<std::string>{"0Recarregando"})
+            << ignored[i].mode << " " << ignored[i].destination;
+    EXPECT_EQ(desk_->RawRequests().size(), std::size(ignored));
+    EXPECT_EQ(otherPortConnections, 0);
+
+    // Its own pages, however named, it follows.
+    for (const std::string& destination : {std::string("lista.aspx?ID=2"), desk_->BaseUrl() + "lista.aspx?ID=3",
+                                           "HTTP://127.0.0.1:" + port + "/suporte/lista.aspx?ID=4"}) {
+        desk_->Reset();
+        desk_->SetFault("lista", "refresh", destination);
+        documents_.clear();
+        browser_.Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
+        ASSERT_TRUE(WaitForDocuments(2)) << destination;
+        browser_.Navigate("about:blank", "", "");
+        const QList<QByteArray> raw = desk_->RawRequests();
+        ASSERT_GE(raw.size(), 2) << destination;
+        EXPECT_TRUE(raw[1].startsWith("GET /suporte/lista.aspx?ID=" + QByteArray(1, destination.back())))
+            << raw[1].toStdString();
+    }
 }
 
 TEST_F(Browser, OddBodiesArriveAsBytes) {

@@ -64,9 +64,13 @@ TEST(TicketRequest, UrlsOfTheThreeKinds) {
         {TicketKind::Close, "ID=4711", base + "lista.aspx?ID=4711&Acao=1"},
         {TicketKind::Status, "ID", base + "lista.aspx?ID"},
         {TicketKind::Close, "", base + "lista.aspx?&Acao=1"},
-        // Bytes that cannot stand in a request line are escaped; "=" and "&" stay as given.
+        // Bytes that would end the query or break the request line are escaped; "=" and "&" stay.
         {TicketKind::Status, "ID=1 2\r\n", base + "lista.aspx?ID=1%202%0D%0A"},
         {TicketKind::Status, "ID=\xE1&x=1", base + "lista.aspx?ID=%E1&x=1"},
+        {TicketKind::Close, "ID=1#2", base + "lista.aspx?ID=1%232&Acao=1"},
+        {TicketKind::Close, "ID=#", base + "lista.aspx?ID=%23&Acao=1"},
+        {TicketKind::Status, std::string("ID=\0\t\x7F\xFF", 7), base + "lista.aspx?ID=%00%09%7F%FF"},
+        {TicketKind::Close, "ID=1%2&a=b?c/d", base + "lista.aspx?ID=1%2&a=b?c/d&Acao=1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TicketUrl(base, c.kind, c.ticketId), c.url) << "ticket id: " << c.ticketId;

@@ -3,10 +3,12 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpSocket>
+#include <QSslSocket>
 #include <QThread>
+#include <QUrl>
 
-HelpDeskProcess::HelpDeskProcess(int port, int refreshSeconds, const QString& viewer) {
+HelpDeskProcess::HelpDeskProcess(int port, int refreshSeconds, const QString& viewer, const HelpDeskTls& tls)
+    : tls_(!tls.certificateFile.isEmpty()) {
     QStringList arguments = {QStringLiteral(SUPPORT_SOURCE_DIR "/tools/helpdesk/helpdesk.py"),
                              "--port",
                              QString::number(port),
@@ -15,6 +17,8 @@ HelpDeskProcess::HelpDeskProcess(int port, int refreshSeconds, const QString& vi
                              "--quiet"};
     if (!viewer.isEmpty())
         arguments << "--viewer" << viewer;
+    if (tls_)
+        arguments << "--tls-cert" << tls.certificateFile << "--tls-key" << tls.keyFile;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start("python3", arguments);
     const QDeadlineTimer deadline(10000);
@@ -40,14 +44,21 @@ HelpDeskProcess::~HelpDeskProcess() {
 }
 
 std::string HelpDeskProcess::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/suporte/";
+    return (tls_ ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_) + "/suporte/";
 }
 
 int HelpDeskProcess::Request(const std::string& method, const std::string& pathAndQuery, QByteArray* body) {
-    QTcpSocket socket;
-    socket.connectToHost("127.0.0.1", static_cast<quint16>(port_));
-    if (!socket.waitForConnected(3000))
-        return 0;
+    QSslSocket socket;
+    if (tls_) {
+        socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+        socket.connectToHostEncrypted("127.0.0.1", static_cast<quint16>(port_));
+        if (!socket.waitForEncrypted(3000))
+            return 0;
+    } else {
+        socket.connectToHost("127.0.0.1", static_cast<quint16>(port_));
+        if (!socket.waitForConnected(3000))
+            return 0;
+    }
     const QByteArray request = QByteArray::fromStdString(method + " " + pathAndQuery +
                                                          " HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
     socket.write(request);
@@ -64,6 +75,11 @@ int HelpDeskProcess::Request(const std::string& method, const std::string& pathA
         *body = headerEnd < 0 ? QByteArray() : response.mid(headerEnd + 4);
     const QList<QByteArray> statusLine = response.left(response.indexOf("\r\n")).split(' ');
     return statusLine.size() > 1 ? statusLine[1].toInt() : 0;
+}
+
+void HelpDeskProcess::SetFault(const std::string& target, const std::string& mode, const std::string& destination) {
+    const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(destination));
+    Request("POST", "/controle/falha?alvo=" + target + "&modo=" + mode + "&destino=" + encoded.toStdString());
 }
 
 QList<QByteArray> HelpDeskProcess::RawRequests() {

@@ -2,6 +2,7 @@
 pages under /tecnico/ and the test controls under /controle/."""
 
 import json
+import ssl
 import sys
 import traceback
 import urllib.parse
@@ -38,9 +39,33 @@ class DeskState:
 class HelpDeskServer(ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, address, state: DeskState):
+    # Longest a client may take over the TLS handshake.
+    HANDSHAKE_TIMEOUT = 10
+
+    def __init__(self, address, state: DeskState, tls: ssl.SSLContext | None = None):
         self.state = state
+        self.tls = tls
         super().__init__(address, HelpDeskHandler)
+
+    def finish_request(self, request, client_address):
+        if self.tls is None:
+            super().finish_request(request, client_address)
+            return
+        # The handshake runs here, on the connection's own thread, so a slow or refusing client holds
+        # up nobody else. A client that refuses the certificate never gets as far as a request, and
+        # so nothing of it is recorded.
+        try:
+            request.settimeout(self.HANDSHAKE_TIMEOUT)
+            secured = self.tls.wrap_socket(request, server_side=True)
+            secured.settimeout(None)
+        except (ssl.SSLError, OSError) as failure:
+            if not self.state.quiet:
+                print(f"helpdesk: TLS handshake with {client_address[0]} failed: {failure}", file=sys.stderr)
+            return
+        try:
+            super().finish_request(secured, client_address)
+        finally:
+            secured.close()
 
     def handle_error(self, request, client_address):
         # A client that hangs up mid-answer is part of the game (huge bodies, timeouts).
@@ -234,9 +259,9 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
         if page is None:
             self._send_text(404, "Página não encontrada\n")
             return
-        mode = self.state.faults.take(page)
-        if mode is not None:
-            self._misbehave(mode, target)
+        fault = self.state.faults.take(page)
+        if fault is not None:
+            self._misbehave(*fault, target)
         elif page == "chamado":
             if self.command != "POST":
                 self._send_text(405, "O chamado é aberto com POST\n", [("Allow", "POST")])
@@ -254,12 +279,15 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
             refresh = [("Refresh", str(self.state.refresh_seconds))] if answer.refresh else []
             self._send(200, answer.body, TEXT_1252, refresh)
 
-    def _misbehave(self, mode: str, target: str) -> None:
+    def _misbehave(self, mode: str, destination: str, target: str) -> None:
         if mode == "stall":
             faults.stall(self.connection, self.state.faults.stall_release(), self.state.stall_limit)
             self.close_connection = True
         elif mode == "close":
             self.close_connection = True
+        elif mode == "reset":
+            self.close_connection = True
+            faults.reset(self.connection)
         elif mode == "garbage":
             self._send(200, faults.GARBAGE_BODY, "text/plain")
         elif mode == "huge":
@@ -280,6 +308,12 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
             self._send(200, faults.HTML_BODY, "text/html; charset=windows-1252")
         elif mode == "charset-unknown":
             self._send(200, faults.CHARSET_UNKNOWN_BODY, "text/plain; charset=x-unknown-charset")
+        elif mode == "refresh":
+            self._send(200, faults.SENDING_TEXT, TEXT_1252, [("Refresh", faults.refresh_value(destination))])
+        elif mode == "meta-refresh":
+            self._send(200, faults.meta_refresh_body(destination), "text/html; charset=windows-1252")
+        elif mode == "redirect":
+            self._send(302, b"", TEXT_1252, [("Location", destination or target)])
         else:
             raise ValueError(f"unknown fault mode {mode}")
 
@@ -349,12 +383,15 @@ class HelpDeskHandler(BaseHTTPRequestHandler):
         mode = params.get("modo", "")
         target = params.get("alvo", "todos")
         times_text = params.get("vezes", "")
+        destination = params.get("destino", "")
         if mode != faults.NO_FAULT and mode not in faults.MODES:
             self._send_text(400, f"modo desconhecido; modos: {', '.join(faults.MODES)}, {faults.NO_FAULT}\n")
         elif target not in faults.TARGETS:
             self._send_text(400, f"alvo desconhecido; alvos: {', '.join(faults.TARGETS)}\n")
         elif times_text and not (times_text.isdigit() and int(times_text) > 0):
             self._send_text(400, "vezes deve ser um número maior que zero\n")
+        elif not faults.acceptable_destination(destination):
+            self._send_text(400, "destino deve ser ASCII visível\n")
         else:
-            self.state.faults.set(target, mode, int(times_text) if times_text else None)
+            self.state.faults.set(target, mode, int(times_text) if times_text else None, destination)
             self._send_text(200, "ok\n")

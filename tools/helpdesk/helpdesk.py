@@ -4,6 +4,7 @@ and demos. See README.md beside this file for the pages and controls."""
 
 import argparse
 import signal
+import ssl
 import sys
 import threading
 
@@ -30,7 +31,11 @@ def _parse_arguments(argv):
         help="longest a stalled request is held (default 120)",
     )
     parser.add_argument("--quiet", action="store_true", help="no log line per request on stderr")
+    parser.add_argument("--tls-cert", metavar="PEM", help="serve HTTPS with this certificate (chain) ...")
+    parser.add_argument("--tls-key", metavar="PEM", help="... and this private key")
     arguments = parser.parse_args(argv)
+    if (arguments.tls_cert is None) != (arguments.tls_key is None):
+        parser.error("--tls-cert and --tls-key go together")
     if not 0 <= arguments.port <= 65535:
         parser.error("--port must be 0 to 65535")
     if arguments.refresh < 0:
@@ -48,8 +53,16 @@ def main(argv=None) -> int:
         stall_limit=arguments.stall_limit,
         quiet=arguments.quiet,
     )
+    tls = None
+    if arguments.tls_cert is not None:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        try:
+            tls.load_cert_chain(arguments.tls_cert, arguments.tls_key)
+        except (OSError, ssl.SSLError) as failure:
+            print(f"helpdesk: cannot use the TLS certificate or key: {failure}", file=sys.stderr)
+            return 1
     try:
-        server = HelpDeskServer((arguments.host, arguments.port), state)
+        server = HelpDeskServer((arguments.host, arguments.port), state, tls)
     except OSError as failure:
         print(f"helpdesk: cannot listen on {arguments.host}:{arguments.port}: {failure}", file=sys.stderr)
         return 1
@@ -62,7 +75,8 @@ def main(argv=None) -> int:
     serving = threading.Thread(target=server.serve_forever, kwargs={"poll_interval": 0.2}, name="serve")
     serving.start()
     host, port = server.server_address[:2]
-    print(f"helpdesk listening on http://{host}:{port}/suporte/", flush=True)
+    scheme = "http" if tls is None else "https"
+    print(f"helpdesk listening on {scheme}://{host}:{port}/suporte/", flush=True)
 
     while not stop.wait(1.0):
         pass

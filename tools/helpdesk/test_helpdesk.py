@@ -10,9 +10,11 @@ import pathlib
 import selectors
 import signal
 import socket
+import ssl
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -27,7 +29,9 @@ TEXT_1252 = "text/plain; charset=windows-1252"
 class DeskProcess:
     """One help desk process on a free port."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, tls_context=None):
+        """With tls_context the desk is expected to serve HTTPS, and is spoken to through it."""
+        self.tls_context = tls_context
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             [sys.executable, str(HELPDESK), "--port", "0", "--quiet", *options],
@@ -38,7 +42,8 @@ class DeskProcess:
             selector.register(self.process.stdout, selectors.EVENT_READ)
             ready = selector.select(timeout=15)
         line = self.process.stdout.readline().decode() if ready else ""
-        prefix, _, rest = line.partition("http://127.0.0.1:")
+        scheme = "http" if tls_context is None else "https"
+        prefix, _, rest = line.partition(f"{scheme}://127.0.0.1:")
         if prefix != "helpdesk listening on " or not rest.endswith("/suporte/\n"):
             self.process.kill()
             raise RuntimeError(f"help desk did not start: {line!r} {self.errors()}")
@@ -62,7 +67,10 @@ class DeskProcess:
     # ---- talking to it
 
     def request(self, method, path, body=None, headers=None, timeout=10):
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
+        if self.tls_context is None:
+            connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
+        else:
+            connection = http.client.HTTPSConnection("127.0.0.1", self.port, timeout=timeout, context=self.tls_context)
         try:
             connection.request(method, path, body=body, headers=headers or {})
             answer = connection.getresponse()
@@ -389,6 +397,29 @@ class FaultTest(SharedDesk):
         self.desk.control("/controle/falha", modo="nenhum")
         self.assertEqual(self.desk.status_text("ID=1")[0], b"0Aguardando um t\xe9cnico... (chamado 1)")
 
+    def test_sending_modes_point_at_their_destination_or_back_at_the_page(self):
+        elsewhere = "file:///etc/hostname"
+        cases = [
+            ("refresh", elsewhere, 200, "Refresh", "1; url=file:///etc/hostname", b"0Recarregando"),
+            ("refresh", "", 200, "Refresh", "1", b"0Recarregando"),
+            ("redirect", elsewhere, 302, "Location", elsewhere, b""),
+            ("redirect", "", 302, "Location", "/suporte/lista.aspx?ID=1", b""),
+        ]
+        for mode, destination, status, header, value, body in cases:
+            with self.subTest(mode=mode, destination=destination):
+                self.desk.control("/controle/falha", alvo="lista", modo=mode, destino=destination)
+                answer = self.desk.request("GET", "/suporte/lista.aspx?ID=1")
+                self.assertEqual((answer[0], answer[1][header], answer[2]), (status, value, body))
+
+        self.desk.control("/controle/falha", alvo="lista", modo="meta-refresh", destino='data:,"><b>1x:1')
+        status, headers, body = self.desk.request("GET", "/suporte/lista.aspx?ID=1")
+        self.assertEqual((status, headers["Content-Type"]), (200, "text/html; charset=windows-1252"))
+        self.assertIn(b'<meta http-equiv="refresh" content="1; url=data:,&quot;&gt;&lt;b&gt;1x:1">', body)
+        self.assertIn(b"<body>0Recarregando</body>", body)
+
+        status, _, _ = self.desk.request("POST", "/controle/falha?modo=refresh&destino=x%0D%0ASet-Cookie:+a")
+        self.assertEqual(status, 400)
+
     def test_targets_counts_and_bad_settings(self):
         self.desk.control("/controle/falha", alvo="chamado", modo="erro", vezes=2)
         self.assertEqual(self.desk.request("POST", "/suporte/chamado.aspx", EXAMPLE_FORM)[2], b"ERRO")
@@ -416,6 +447,15 @@ class FaultTest(SharedDesk):
         self.assertEqual([e["path"] for e in self.desk.record()], ["/suporte/chamado.aspx"])
         self.assertEqual(self.desk.tickets(), [])
 
+    def test_reset_drops_the_connection_with_a_reset(self):
+        self.desk.control("/controle/falha", alvo="chamado", modo="reset")
+        with self.desk.connect() as sock:
+            sock.sendall(b"POST /suporte/chamado.aspx HTTP/1.1\r\nContent-Length: 3\r\n\r\nR=a")
+            with self.assertRaises(ConnectionResetError):
+                read_until_closed(sock)
+        self.assertEqual([e["path"] for e in self.desk.record()], ["/suporte/chamado.aspx"])
+        self.assertEqual(self.desk.tickets(), [])
+
     def test_stall_holds_the_answer_while_others_are_served_until_released(self):
         self.desk.control("/controle/falha", alvo="chamado", modo="stall")
         with self.desk.connect(timeout=1) as stalled:
@@ -428,6 +468,57 @@ class FaultTest(SharedDesk):
             stalled.settimeout(10)
             self.assertEqual(read_until_closed(stalled), b"")
         self.assertEqual(self.desk.tickets(), [])
+
+
+def make_certificate(folder: str, name: str, alt_names: str):
+    """A throwaway CA and a server certificate of it; returns the files (ca, cert, key)."""
+
+    def openssl(*arguments):
+        subprocess.run(["openssl", *arguments], cwd=folder, check=True, capture_output=True, timeout=30)
+
+    with open(os.path.join(folder, "ext.cnf"), "w") as extensions:
+        extensions.write("[req]\ndistinguished_name = dn\n[dn]\n")
+        extensions.write("[ca]\nbasicConstraints = critical, CA:TRUE\nkeyUsage = critical, keyCertSign\n")
+        extensions.write(f"[server]\nsubjectAltName = {alt_names}\nextendedKeyUsage = serverAuth\n")
+    key = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-noenc", "-config", "ext.cnf"]
+    openssl("req", "-x509", *key, "-extensions", "ca", "-keyout", f"{name}-ca.key", "-out", f"{name}-ca.pem",
+            "-days", "2", "-subj", f"/CN={name} CA")
+    openssl("req", "-new", *key, "-keyout", f"{name}.key", "-out", f"{name}.csr", "-subj", f"/CN={name}")
+    openssl("x509", "-req", "-in", f"{name}.csr", "-CA", f"{name}-ca.pem", "-CAkey", f"{name}-ca.key",
+            "-set_serial", "2", "-days", "2", "-extfile", "ext.cnf", "-extensions", "server", "-out", f"{name}.pem")
+    return tuple(os.path.join(folder, f) for f in (f"{name}-ca.pem", f"{name}.pem", f"{name}.key"))
+
+
+class TlsDeskTest(unittest.TestCase):
+    def test_serves_https_and_records_nothing_of_clients_that_refuse_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            ca, cert, key = make_certificate(folder, "desk", "IP:127.0.0.1")
+            desk = DeskProcess("--tls-cert", cert, "--tls-key", key, tls_context=ssl.create_default_context(cafile=ca))
+            try:
+                self.assertEqual(desk.new_ticket(), 1)
+                # A client that trusts only the system's store refuses it and sends nothing.
+                untrusting = http.client.HTTPSConnection("127.0.0.1", desk.port, timeout=10)
+                with self.assertRaises(ssl.SSLCertVerificationError):
+                    untrusting.request("POST", "/suporte/chamado.aspx", EXAMPLE_FORM)
+                untrusting.close()
+                # Neither does plain HTTP on the TLS port become a request.
+                with desk.connect() as plain:
+                    plain.sendall(b"POST /suporte/chamado.aspx HTTP/1.1\r\nContent-Length: 0\r\n\r\n")
+                    plain.settimeout(15)
+                    try:
+                        self.assertNotIn(b"ID=", read_until_closed(plain))
+                    except ConnectionResetError:
+                        pass
+                self.assertEqual([e["path"] for e in desk.record()], ["/suporte/chamado.aspx"])
+                self.assertEqual(len(desk.tickets()), 1)
+            finally:
+                self.assertEqual(desk.stop(), 0)
+
+    def test_certificate_and_key_go_together(self):
+        result = subprocess.run(
+            [sys.executable, str(HELPDESK), "--port", "0", "--tls-cert", "x.pem"], capture_output=True, timeout=30
+        )
+        self.assertEqual(result.returncode, 2)
 
 
 class DeskLifetimeTest(unittest.TestCase):
@@ -458,6 +549,11 @@ class DeskLifetimeTest(unittest.TestCase):
 
             held = desk.connect(timeout=15)
             held.sendall(b"GET /suporte/lista.aspx?ID=1 HTTP/1.1\r\n\r\n")
+            # Stopped before it read the request, the desk would drop it unread, with a reset.
+            for _ in range(100):
+                if len(desk.record()) == 2:
+                    break
+                time.sleep(0.05)
         finally:
             self.assertEqual(desk.stop(timeout=10), 0)
         with held:
