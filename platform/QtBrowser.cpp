@@ -119,13 +119,13 @@ bool Insecure(const QNetworkReply* reply, bool tlsRefused) {
 } // namespace
 
 QtBrowser::QtBrowser(int loadTimeoutMs, QObject* parent)
-    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs,
-                                  .trust = BuiltInServiceTrust(),
-                                  .proxies = ProxyEnvironment::FromProcess()},
-                parent) {}
+    : QtBrowser(QtBrowserSettings{.loadTimeoutMs = loadTimeoutMs, .proxies = ProxyEnvironment::FromProcess()}, parent) {
+    // Read when TLS is first needed: reading certificates loads the TLS library.
+    builtInTrust_ = true;
+}
 
 QtBrowser::QtBrowser(const QtBrowserSettings& settings, QObject* parent)
-    : QObject(parent), loadTimeoutMs_(settings.loadTimeoutMs), tls_(TlsConfiguration(settings.trust)) {
+    : QObject(parent), loadTimeoutMs_(settings.loadTimeoutMs), trust_(settings.trust) {
     // The manager owns its factory.
     network_.setProxyFactory(new EnvironmentProxyFactory(settings.proxies));
     refresh_.setSingleShot(true);
@@ -166,10 +166,16 @@ void QtBrowser::Stop() {
     ++generation_;
 }
 
+const QSslConfiguration& QtBrowser::Tls() {
+    if (!tls_)
+        tls_ = TlsConfiguration(builtInTrust_ ? BuiltInServiceTrust() : trust_);
+    return *tls_;
+}
+
 void QtBrowser::Start(const QUrl& url, const QByteArray& postData, const std::string& headerText) {
     QNetworkRequest request(url);
     ApplyHeaderText(request, headerText);
-    request.setSslConfiguration(tls_);
+    request.setSslConfiguration(Tls());
     // Redirects may lead from http to https, never back.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(20);

@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 #include <unordered_map>
 
 class QNetworkReply;
@@ -68,12 +69,17 @@ private:
     };
 
     void Start(const QUrl& url, const QByteArray& postData, const std::string& headerText);
+    // Made on first use: setting up TLS loads the TLS library and the system's certificates,
+    // which a window that has not yet sent anything does not need.
+    const QSslConfiguration& Tls();
     void OnReadyRead(QNetworkReply* reply);
     void OnFinished(QNetworkReply* reply);
     void Complete(const std::string& text);
 
     int loadTimeoutMs_;
-    QSslConfiguration tls_;
+    ServiceTrust trust_;
+    bool builtInTrust_ = false; // trust what this build was given, not trust_
+    std::optional<QSslConfiguration> tls_;
     QNetworkAccessManager network_;
     std::unordered_map<QNetworkReply*, Load> loads_;
     QNetworkReply* current_ = nullptr;
