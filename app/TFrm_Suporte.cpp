@@ -29,6 +29,8 @@
 
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
+// The tip while a technician's viewer is connected: the tray says what the indicator says.
+constexpr const char* kTrayTipWatched = "Velta Zizevid Dadava - Acesso remoto em andamento";
 constexpr int kHideImage = 2;
 constexpr int kShowImage = 3;
 // A status line shows a few lines at most; the rest of a huge answer is not worth laying out.
@@ -53,6 +55,7 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
         .view = *this,
         .vnc = *vnc_,
         .probe = *http,
+        .connections = *services_.connections,
         .identity = *identity_,
         .browser = *WebBrowser1,
         .tickets = *tickets_,
@@ -275,6 +278,16 @@ void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor bo
     LConectar->SetOnMouseBorderColor(mouseBorder);
     LConectar->RepaintNow();
     BConectar->SetGlyph(PictureOf(picture));
+}
+
+void TFrm_Suporte::ShowSessionIndicator() {
+    if (trayIcon_ != nullptr)
+        trayIcon_->setToolTip(kTrayTipWatched);
+}
+
+void TFrm_Suporte::HideSessionIndicator() {
+    if (trayIcon_ != nullptr)
+        trayIcon_->setToolTip(kTrayTip);
 }
 
 void TFrm_Suporte::ShowMessage(const std::string& text) {

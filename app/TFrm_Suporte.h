@@ -15,6 +15,7 @@
 class ApplicationShell;
 class Browser;
 class ConnectionController;
+class EstablishedConnections;
 class InternetProbe;
 class MachineIdentity;
 class ProcessLauncher;
@@ -44,6 +45,7 @@ struct WindowServices {
     ProcessLauncher* launcher = nullptr;
     TopLevelWindows* windows = nullptr;
     Sockets* sockets = nullptr;
+    EstablishedConnections* connections = nullptr;
     ApplicationShell* shell = nullptr;
     std::function<std::unique_ptr<Timer>(int intervalMs, bool enabled)> makeTimer;
     std::function<std::unique_ptr<Browser>()> makeBrowser;
@@ -131,6 +133,8 @@ public:
     void SetStatusText(const std::string& text) override;
     void ShowIdleLook() override;
     void ShowConnectedLook() override;
+    void ShowSessionIndicator() override;
+    void HideSessionIndicator() override;
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void Terminate() override;

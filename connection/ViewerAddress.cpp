@@ -66,9 +66,14 @@ bool IsIpv6(std::string_view text) {
     return groups >= 1 && text.find(':') != std::string_view::npos;
 }
 
-} // namespace
+// The host (IPv6 addresses in their brackets) and the port of an acceptable address.
+struct AddressParts {
+    std::string_view address; // trimmed
+    std::string_view host;
+    std::string_view port;
+};
 
-std::optional<std::string> AcceptViewerAddress(std::string_view address) {
+std::optional<AddressParts> SplitAddress(std::string_view address) {
     const std::string_view a = Trim(address);
     std::string_view host;
     std::string_view port;
@@ -96,5 +101,27 @@ std::optional<std::string> AcceptViewerAddress(std::string_view address) {
     }
     if (!IsPort(port))
         return std::nullopt;
-    return std::string(a);
+    return AddressParts{a, host, port};
+}
+
+} // namespace
+
+std::optional<std::string> AcceptViewerAddress(std::string_view address) {
+    const std::optional<AddressParts> parts = SplitAddress(address);
+    if (!parts)
+        return std::nullopt;
+    return std::string(parts->address);
+}
+
+std::optional<ViewerEndpoint> ViewerEndpointOf(std::string_view address) {
+    const std::optional<AddressParts> parts = SplitAddress(address);
+    if (!parts)
+        return std::nullopt;
+    std::string_view host = parts->host;
+    if (host.front() == '[')
+        host = host.substr(1, host.size() - 2);
+    int port = 0;
+    for (const char c : parts->port)
+        port = port * 10 + (c - '0');
+    return ViewerEndpoint{std::string(host), port};
 }

@@ -10,3 +10,12 @@
 // 65535. Nothing else passes: no leading "-" or "/", no blanks, commas, quotes or control bytes,
 // so the address can never turn into an option of the server.
 std::optional<std::string> AcceptViewerAddress(std::string_view address);
+
+// Where an address leads: the host (an IPv6 address without its brackets) and the port, the
+// same for "host:port" and "host::port". Nothing for an address AcceptViewerAddress refuses.
+struct ViewerEndpoint {
+    std::string host;
+    int port = 0;
+    bool operator==(const ViewerEndpoint&) const = default;
+};
+std::optional<ViewerEndpoint> ViewerEndpointOf(std::string_view address);

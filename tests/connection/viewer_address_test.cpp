@@ -58,4 +58,18 @@ TEST(ViewerAddress, RefusesAnythingThatCouldBeMoreThanAnAddress) {
         EXPECT_EQ(AcceptViewerAddress(address), std::nullopt) << "address: " << address;
 }
 
+TEST(ViewerAddress, LeadsToTheHostAndPortTheServerConnectsTo) {
+    const std::pair<std::string, ViewerEndpoint> endpoints[] = {
+        {"tecnico.velta.example:5500", {"tecnico.velta.example", 5500}},
+        {"127.0.0.1::19", {"127.0.0.1", 19}},
+        {"[::1]:5500", {"::1", 5500}},
+        {"[2001:db8::7]::65535", {"2001:db8::7", 65535}},
+        {" host:1\r", {"host", 1}},
+    };
+    for (const auto& [address, endpoint] : endpoints)
+        EXPECT_EQ(ViewerEndpointOf(address), endpoint) << "address: " << address;
+    for (const char* refused : {"", "host:0", "-kill:5500", "[::1]5500"})
+        EXPECT_EQ(ViewerEndpointOf(refused), std::nullopt) << "address: " << refused;
+}
+
 } // namespace
