@@ -5,6 +5,7 @@
 #include "ConnectionController.h"
 #include "InternetProbe.h"
 #include "MachineIdentity.h"
+#include "SessionIndicator.h"
 #include "TImage.h"
 #include "TQuorSoftLabel.h"
 #include "TdxfShapedForm.h"
@@ -66,6 +67,9 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
         .fallbackViewerAddress = services_.fallbackViewerAddress,
     });
     WebBrowser1->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
+    // A window of its own, not a child of this one: it stays while this one is hidden.
+    indicator_ = std::make_unique<SessionIndicator>();
+    connect(indicator_.get(), &SessionIndicator::EndRequested, this, &TFrm_Suporte::EncerrarClick);
 
     BindEvents();
     // Only now that every component exists and holds its values.
@@ -160,6 +164,13 @@ bool TFrm_Suporte::eventFilter(QObject* watched, QEvent* event) {
 
 void TFrm_Suporte::BConectarClick() {
     controller_->Click();
+}
+
+void TFrm_Suporte::EncerrarClick() {
+    // Only an open connection is ended; a click that arrives while it is already ending does
+    // nothing, and never starts one.
+    if (controller_->State() == ConnectionState::Connected)
+        controller_->Click();
 }
 
 void TFrm_Suporte::Timer1Timer() {
@@ -281,11 +292,13 @@ void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor bo
 }
 
 void TFrm_Suporte::ShowSessionIndicator() {
+    indicator_->ShowOn(screen());
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTipWatched);
 }
 
 void TFrm_Suporte::HideSessionIndicator() {
+    indicator_->hide();
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTip);
 }

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class SessionIndicator;
 class Sockets;
 class TdxfPictureButton;
 class TdxfShapedForm;
@@ -116,8 +117,11 @@ public:
     void WebBrowser1DocumentComplete(const std::string& bodyText);
     // The notification icon's callback, by the mouse event that happened on it.
     void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+    // "Encerrar" on the session indicator: the connection ends as by "Desconectar".
+    void EncerrarClick();
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    SessionIndicator& Indicator() const { return *indicator_; }
     const std::string& TicketId() const;
     ConnectionController& Controller() { return *controller_; }
     // Lets requests already started (closing a ticket) reach the service; bounded.
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<MachineIdentity> identity_;
     std::unique_ptr<const TicketExchange> tickets_;
     std::unique_ptr<ConnectionController> controller_;
+    std::unique_ptr<SessionIndicator> indicator_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string statusText_;
     bool centred_ = false;
