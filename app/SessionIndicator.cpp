@@ -60,7 +60,7 @@ SessionIndicator::~SessionIndicator() = default;
 void SessionIndicator::ShowOn(QScreen* screen) {
     if (!isVisible() && screen != nullptr) {
         const QRect area = screen->availableGeometry();
-        move(area.center().x() - width() / 2, area.top());
+        move(area.left() + (area.width() - width()) / 2, area.top());
     }
     show();
     raise();

@@ -92,7 +92,8 @@ TEST_F(SessionIndicatorTest, ShowsAtTheTopCentreWhileTheViewerIsConnectedAndStay
     ConnectWithViewer(1);
     const QRect area = w.screen()->availableGeometry();
     EXPECT_EQ(indicator.geometry().top(), area.top());
-    EXPECT_LE(std::abs(indicator.geometry().center().x() - area.center().x()), 1);
+    const QRect at = indicator.geometry();
+    EXPECT_LE(std::abs((at.left() - area.left()) - (area.right() - at.right())), 1);
     EXPECT_EQ(w.TrayIcon()->toolTip(), kTipWatched);
 
     w.BOcultarClick();
