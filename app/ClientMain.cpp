@@ -1,6 +1,7 @@
 #include "ClientMain.h"
 
 #include "CloseRequests.h"
+#include "EstablishedConnections.h"
 #include "FixedValues.h"
 #include "HandlerFailure.h"
 #include "MainWindowLayout.h"
@@ -13,6 +14,7 @@
 #include "Sockets.h"
 #include "TFrm_Suporte.h"
 #include "TopLevelWindows.h"
+#include "VncServerControl.h"
 #include "WidgetText.h"
 #include "Windows1252.h"
 
@@ -83,6 +85,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
 
     auto launcher = MakeProcessLauncher();
     auto sockets = MakeSockets();
+    auto connections = MakeEstablishedConnections(VncServerControl::kServerFile);
     app.SetTitle(title);
     SetHandlerFailureReporter([&app, title](const std::exception& failure) {
         QMessageBox::critical(app.activeWindow(), QStringFromWindows1252(title),
@@ -102,6 +105,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     services.launcher = launcher.get();
     services.windows = windows.get();
     services.sockets = sockets.get();
+    services.connections = connections.get();
     services.shell = &shell;
     services.makeTimer = [](int intervalMs, bool enabled) {
         return std::make_unique<QtTimer>(intervalMs, enabled);

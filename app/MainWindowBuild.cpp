@@ -2,6 +2,7 @@
 #include "Artwork.h"
 #include "Browser.h"
 #include "InternetProbe.h"
+#include "LayoutControls.h"
 #include "LayoutFonts.h"
 #include "MainWindowLayout.h"
 #include "QtPixels.h"
@@ -34,11 +35,6 @@ void SetTextColor(QWidget* widget, TColor color) {
     palette.setColor(QPalette::WindowText, QColorFromTColor(color));
     palette.setColor(QPalette::Text, QColorFromTColor(color));
     widget->setPalette(palette);
-}
-
-void Place(QWidget* widget, const ComponentSpec& entry) {
-    if (entry.placed)
-        widget->setGeometry(entry.left, entry.top, entry.width, entry.height);
 }
 
 } // namespace
@@ -81,7 +77,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         const SkinSpec& s = layout::kSkin;
         skin = new TdxfShapedForm(this, this);
         skin->setObjectName(Text(entry.name));
-        Place(skin, entry);
+        Place(*skin, entry);
         skin->SetAutoSize(s.autoSize);
         skin->SetPicture(LoadPicture(entry.picture));
         skin->SetTransparent(s.transparent);
@@ -94,7 +90,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
     case ComponentKind::Image: {
         auto* image = new TImage(this);
         image->setObjectName(Text(entry.name));
-        Place(image, entry);
+        Place(*image, entry);
         image->SetAutoSize(entry.autoSize);
         if (entry.name == "ImageLogo")
             image->SetStretch(true);
@@ -112,30 +108,8 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     }
     case ComponentKind::OutlinedLabel: {
-        const OutlinedLabelSpec& o = layout::kOutlinedLabels;
         auto* label = new TQuorSoftLabel(this);
-        label->setObjectName(Text(entry.name));
-        label->SetAutoSize(entry.autoSize);
-        Place(label, entry);
-        label->setFont(FontOf(entry.font, windowFont));
-        label->SetFontColor(entry.font.color);
-        label->SetCaption(Text(entry.caption));
-        label->SetColor(o.color);
-        label->SetTransparent(o.transparent);
-        label->SetAlignment(entry.alignment);
-        label->setCursor(Qt::PointingHandCursor);
-        label->SetBorderColor(o.borderColor);
-        label->SetBorderWidth(static_cast<std::uint8_t>(o.borderWidth));
-        label->SetOnMouseBorderColor(o.onMouseBorderColor);
-        label->SetOnMouseBorderWidth(static_cast<std::uint8_t>(o.onMouseBorderWidth));
-        label->SetTextStyle(o.textStyle);
-        label->SetOnMouseTextStyle(o.onMouseTextStyle);
-        label->SetShadowColor(o.shadowColor);
-        label->SetShadowWidth(static_cast<std::uint8_t>(o.shadowWidth));
-        label->SetOnMouseShadowColor(o.onMouseShadowColor);
-        label->SetOnMouseShadowWidth(static_cast<std::uint8_t>(o.onMouseShadowWidth));
-        label->SetPaintOnClick(o.paintOnClick);
-        label->Loaded();
+        SetUpOutlinedLabel(*label, entry, layout::kOutlinedLabels, windowFont);
         if (entry.name == "LConectar")
             LConectar = label;
         else if (entry.name == "LOcultar")
@@ -153,7 +127,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(entry.wordWrap);
         label->setText(Text(entry.caption));
-        Place(label, entry);
+        Place(*label, entry);
         if (entry.autoSize)
             label->adjustSize();
         if (entry.name == "Label1")
@@ -167,18 +141,8 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     }
     case ComponentKind::PictureButton: {
-        const PictureButtonSpec& b = layout::kPictureButtons;
         auto* button = new TdxfPictureButton(this);
-        button->setObjectName(Text(entry.name));
-        Place(button, entry);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(b.tabStop ? Qt::TabFocus : Qt::NoFocus);
-        button->SetGroupIndex(b.groupIndex);
-        button->SetStyle(b.style);
-        button->Dither().SetStyle(b.ditherStyle);
-        button->Dither().SetColor(b.ditherColor);
-        button->SetAllowAllUp(b.allowAllUp);
-        button->Loaded();
+        SetUpPictureButton(*button, entry, layout::kPictureButtons);
         if (entry.name == "BConectar")
             BConectar = button;
         else if (entry.name == "BOcultar")
@@ -191,7 +155,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Text(entry.name));
         edit->setMaxLength(std::numeric_limits<int>::max()); // the fields have no limit of their own
-        Place(edit, entry);
+        Place(*edit, entry);
         if (entry.name == "EdEmpresa")
             EdEmpresa = edit;
         else
@@ -201,7 +165,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
     case ComponentKind::Memo: {
         MOcorrencia = new QPlainTextEdit(this);
         MOcorrencia->setObjectName(Text(entry.name));
-        Place(MOcorrencia, entry);
+        Place(*MOcorrencia, entry);
         MOcorrencia->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         MOcorrencia->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         MOcorrencia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

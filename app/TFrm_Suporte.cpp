@@ -6,6 +6,7 @@
 #include "ConnectionController.h"
 #include "InternetProbe.h"
 #include "MachineIdentity.h"
+#include "SessionIndicator.h"
 #include "TImage.h"
 #include "TQuorSoftLabel.h"
 #include "TdxfShapedForm.h"
@@ -31,6 +32,8 @@
 
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
+// The tip while a technician's viewer is connected: the tray says what the indicator says.
+constexpr const char* kTrayTipWatched = "Velta Zizevid Dadava - Acesso remoto em andamento";
 constexpr int kHideImage = 2;
 constexpr int kShowImage = 3;
 // A status line shows a few lines at most; the rest of a huge answer is not worth laying out.
@@ -55,6 +58,7 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
         .view = *this,
         .vnc = *vnc_,
         .probe = *http,
+        .connections = *services_.connections,
         .identity = *identity_,
         .browser = *WebBrowser1,
         .tickets = *tickets_,
@@ -65,6 +69,9 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
         .fallbackViewerAddress = services_.fallbackViewerAddress,
     });
     WebBrowser1->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
+    // A window of its own, not a child of this one: it stays while this one is hidden.
+    indicator_ = std::make_unique<SessionIndicator>();
+    connect(indicator_.get(), &SessionIndicator::EndRequested, this, &TFrm_Suporte::EncerrarClick);
 
     BindEvents();
     // Only now that every component exists and holds its values.
@@ -159,6 +166,13 @@ bool TFrm_Suporte::eventFilter(QObject* watched, QEvent* event) {
 
 void TFrm_Suporte::BConectarClick() {
     controller_->Click();
+}
+
+void TFrm_Suporte::EncerrarClick() {
+    // Only an open connection is ended; a click that arrives while it is already ending does
+    // nothing, and never starts one.
+    if (controller_->State() == ConnectionState::Connected)
+        controller_->Click();
 }
 
 void TFrm_Suporte::Timer1Timer() {
@@ -289,6 +303,18 @@ void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor bo
     LConectar->SetOnMouseBorderColor(mouseBorder);
     LConectar->RepaintNow();
     BConectar->SetGlyph(PictureOf(picture));
+}
+
+void TFrm_Suporte::ShowSessionIndicator() {
+    indicator_->ShowOn(screen());
+    if (trayIcon_ != nullptr)
+        trayIcon_->setToolTip(kTrayTipWatched);
+}
+
+void TFrm_Suporte::HideSessionIndicator() {
+    indicator_->hide();
+    if (trayIcon_ != nullptr)
+        trayIcon_->setToolTip(kTrayTip);
 }
 
 void TFrm_Suporte::ShowMessage(const std::string& text) {

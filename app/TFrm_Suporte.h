@@ -15,6 +15,7 @@
 class ApplicationShell;
 class Browser;
 class ConnectionController;
+class EstablishedConnections;
 class InternetProbe;
 class MachineIdentity;
 class ProcessLauncher;
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class SessionIndicator;
 class Sockets;
 class TdxfPictureButton;
 class TdxfShapedForm;
@@ -44,6 +46,7 @@ struct WindowServices {
     ProcessLauncher* launcher = nullptr;
     TopLevelWindows* windows = nullptr;
     Sockets* sockets = nullptr;
+    EstablishedConnections* connections = nullptr;
     ApplicationShell* shell = nullptr;
     std::function<std::unique_ptr<Timer>(int intervalMs, bool enabled)> makeTimer;
     std::function<std::unique_ptr<Browser>()> makeBrowser;
@@ -116,8 +119,11 @@ public:
     void WebBrowser1DocumentComplete(const std::string& bodyText);
     // The notification icon's callback, by the mouse event that happened on it.
     void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+    // "Encerrar" on the session indicator: the connection ends as by "Desconectar".
+    void EncerrarClick();
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    SessionIndicator& Indicator() const { return *indicator_; }
     const std::string& TicketId() const;
     ConnectionController& Controller() { return *controller_; }
     // Lets requests already started (closing a ticket) reach the service; bounded.
@@ -133,6 +139,8 @@ public:
     void SetStatusText(const std::string& text) override;
     void ShowIdleLook() override;
     void ShowConnectedLook() override;
+    void ShowSessionIndicator() override;
+    void HideSessionIndicator() override;
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void Terminate() override;
@@ -159,6 +167,7 @@ private:
     std::unique_ptr<MachineIdentity> identity_;
     std::unique_ptr<const TicketExchange> tickets_;
     std::unique_ptr<ConnectionController> controller_;
+    std::unique_ptr<SessionIndicator> indicator_;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string statusText_;
     bool centred_ = false;

@@ -2,6 +2,7 @@
 
 #include "ConnectionTexts.h"
 #include "ConnectionView.h"
+#include "EstablishedConnections.h"
 #include "InternetProbe.h"
 #include "MachineIdentity.h"
 #include "ProcessLauncher.h"
@@ -12,6 +13,7 @@
 #include "ViewerAddress.h"
 #include "VncServerControl.h"
 
+#include <algorithm>
 #include <exception>
 
 const char* ToString(ConnectionState state) {
@@ -31,8 +33,12 @@ const char* ToString(ConnectionState state) {
 }
 
 ConnectionController::ConnectionController(ConnectionParts parts)
-    : parts_(std::move(parts)), poll_(parts_.makeTimer(kPollMs)) {
+    : parts_(std::move(parts)), poll_(parts_.makeTimer(kPollMs)), viewerWatch_(parts_.makeTimer(kViewerWatchMs)) {
     poll_->SetHandler([this] { OnPoll(); });
+    viewerWatch_->SetHandler([this] {
+        LookForViewer();
+        UpdatePolling();
+    });
 }
 
 ConnectionController::~ConnectionController() = default;
@@ -189,6 +195,7 @@ void ConnectionController::ContinueConnect() {
 void ConnectionController::PostTicket() {
     ticket_ = {};
     currentPage_.reset();
+    watchedViewers_.clear();
     // Both before the request starts: the fallback looks at this text. Every ticket gets its own
     // full minute, so the timer starts afresh.
     SetStatus(texts::kConnecting);
@@ -391,6 +398,7 @@ void ConnectionController::PollStop() {
 
 void ConnectionController::FinishStop() {
     serverStop_.reset();
+    watchedViewers_.clear();
     if (state_ == ConnectionState::Stopping)
         state_ = ConnectionState::Idle;
     if (lookConnected_) {
@@ -432,12 +440,16 @@ void ConnectionController::PollViewer() {
         viewerRun_.reset();
         // Connected only when the server took the request.
         SetStatus(exit == 0 ? texts::kViewerConnected : texts::kViewerFailed);
+        if (exit == 0 && viewerRunEndpoint_)
+            WatchViewer(*viewerRunEndpoint_);
+        viewerRunEndpoint_.reset();
     }
     if (!viewerAddress_)
         return;
     // The server is given the request only once its window shows that it is ready.
     if (parts_.vnc.IsVncRunning()) {
         viewerRun_ = parts_.vnc.ConnectViewer(*viewerAddress_);
+        viewerRunEndpoint_ = ParseViewerAddress(*viewerAddress_);
         viewerAddress_.reset();
         if (!viewerRun_)
             SetStatus(texts::kViewerFailed);
@@ -454,6 +466,43 @@ void ConnectionController::PollViewer() {
 void ConnectionController::ForgetViewer() {
     viewerAddress_.reset();
     viewerRun_.reset();
+    viewerRunEndpoint_.reset();
+    // The connection is ending, whichever way: nobody is said to be looking any more. The viewers
+    // are kept until the server has gone, in case it will not go and the connection stays open.
+    HideIndicator();
+}
+
+void ConnectionController::WatchViewer(const ViewerAddress& viewer) {
+    if (std::find(watchedViewers_.begin(), watchedViewers_.end(), viewer) == watchedViewers_.end())
+        watchedViewers_.push_back(viewer);
+    // At once, unless the once-a-second look is already under way.
+    if (!viewerWatch_->Enabled())
+        LookForViewer();
+}
+
+void ConnectionController::LookForViewer() {
+    if (state_ != ConnectionState::Connected || watchedViewers_.empty())
+        return;
+    const bool present = std::any_of(watchedViewers_.begin(), watchedViewers_.end(), [this](const ViewerAddress& v) {
+        return parts_.connections.Exists(v.host, v.port);
+    });
+    if (present && !indicatorShown_) {
+        indicatorShown_ = true;
+        parts_.view.ShowSessionIndicator();
+    } else if (!present && indicatorShown_) {
+        // The technician closed the viewer. The server and the ticket stay as they are: the
+        // customer ends the connection as always. The server does not call again by itself.
+        HideIndicator();
+        watchedViewers_.clear();
+        SetStatus(texts::kViewerLeft);
+    }
+}
+
+void ConnectionController::HideIndicator() {
+    if (!indicatorShown_)
+        return;
+    indicatorShown_ = false;
+    parts_.view.HideSessionIndicator();
 }
 
 // --- Helpers -------------------------------------------------------------------------------
@@ -503,4 +552,5 @@ void ConnectionController::UpdatePolling() {
         break;
     }
     poll_->SetEnabled(needed);
+    viewerWatch_->SetEnabled(state_ == ConnectionState::Connected && !watchedViewers_.empty());
 }

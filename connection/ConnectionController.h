@@ -2,14 +2,17 @@
 
 #include "Browser.h"
 #include "TicketRequest.h"
+#include "ViewerAddress.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ConnectionView;
+class EstablishedConnections;
 class InternetProbe;
 class MachineIdentity;
 class ProcessExit;
@@ -30,11 +33,13 @@ const char* ToString(ConnectionState state);
 
 // Everything the controller drives. Its own waits (the probe, the server's start and stop, the
 // pacing of the requests it makes by itself) run on one short timer made with makeTimer, which
-// runs only while something is awaited; now() is a monotonic clock in milliseconds.
+// runs only while something is awaited; a second one, once a second, looks for the viewer's
+// connection while the server may hold one. now() is a monotonic clock in milliseconds.
 struct ConnectionParts {
     ConnectionView& view;
     VncServerControl& vnc;
     InternetProbe& probe;
+    EstablishedConnections& connections; // the server's connection to the technician's viewer
     MachineIdentity& identity;
     Browser& browser;
     const TicketExchange& tickets;
@@ -55,6 +60,15 @@ struct ConnectionParts {
 // | Connected | disconnect   | read (ID, ERRO, 1, 2, status)    | disconnect            | end, exit    |
 // | Stopping  | -            | only closes a ticket left behind | -                     | go on, exit  |
 // | Closing   | -            | only closes a ticket left behind | -                     | -            |
+//
+// Once the server has taken a connect request ("Conectado!"), and for as long as the connection
+// stays open, the controller looks once a second for the server's connection to that viewer:
+//
+// | viewer's connection | indicator | then                                                        |
+// |---------------------|-----------|-------------------------------------------------------------|
+// | appears             | shown     | looked for on                                               |
+// | goes                | hidden    | "Técnico desconectado."; server, ticket stay; looking stops |
+// | connection ends     | hidden    | by any way out; nothing is looked for while not connected   |
 class ConnectionController {
 public:
     explicit ConnectionController(ConnectionParts parts);
@@ -69,6 +83,7 @@ public:
     static constexpr int kCloseLimitMs = 12000;       // the longest the program waits on its way out
     static constexpr int kAutoRequestGapMs = 1000;    // requests the client makes by itself, per ticket
     static constexpr int kStatusRetryMs = 3000;       // a failed status load is tried again after this
+    static constexpr int kViewerWatchMs = 1000;       // the viewer's connection is looked for this often
 
     ConnectionState State() const { return state_; }
     // The ticket of the connection open now or last: the whole "ID..." answer that named it.
@@ -118,6 +133,9 @@ private:
     void ConnectViewer(const std::string& address);
     void PollViewer();
     void ForgetViewer();
+    void WatchViewer(const ViewerAddress& viewer);
+    void LookForViewer();
+    void HideIndicator();
 
     void BeginStop();
     void PollStop();
@@ -132,6 +150,7 @@ private:
 
     ConnectionParts parts_;
     std::unique_ptr<Timer> poll_;
+    std::unique_ptr<Timer> viewerWatch_;
     ConnectionState state_ = ConnectionState::Idle;
     std::string status_;
     Ticket ticket_;
@@ -145,6 +164,9 @@ private:
     std::int64_t lastStopAt_ = 0;
     std::optional<std::string> viewerAddress_;
     std::shared_ptr<const ProcessExit> viewerRun_;
+    std::optional<ViewerAddress> viewerRunEndpoint_; // where the request being run leads
+    std::vector<ViewerAddress> watchedViewers_;      // viewers the server took requests for, this connection
+    bool indicatorShown_ = false;
     std::int64_t viewerDeadline_ = 0;
     std::int64_t closeDeadline_ = 0;
     bool lookConnected_ = false; // the window reads "Desconectar"

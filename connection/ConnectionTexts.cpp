@@ -20,6 +20,7 @@ const std::string kWaitingForAnswer = Windows1252FromUtf8("Conexão estabelecida
 const std::string kConnectError = "Erro ao conectar, tente novamente";
 const std::string kViewerConnected = "Velta Zizevid Dadava Conectado!";
 const std::string kViewerFailed = Windows1252FromUtf8("Não foi possível estabelecer uma conexão!");
+const std::string kViewerLeft = Windows1252FromUtf8("Técnico desconectado.");
 const std::string kInvalidHost = Windows1252FromUtf8("Host inválido ou não encontrado");
 const std::string kSecureFailed = Windows1252FromUtf8("Conexão segura com o suporte falhou.");
 } // namespace texts

@@ -19,6 +19,7 @@ extern const std::string kWaitingForAnswer;
 extern const std::string kConnectError;
 extern const std::string kViewerConnected;
 extern const std::string kViewerFailed;
+extern const std::string kViewerLeft;
 extern const std::string kInvalidHost;
 extern const std::string kSecureFailed;
 } // namespace texts

@@ -22,6 +22,12 @@ public:
     virtual void ShowIdleLook() = 0;
     virtual void ShowConnectedLook() = 0;
 
+    // The session indicator: while the technician's viewer is connected to the server, a small
+    // window on top of everything says so and offers "Encerrar" (the same click as "Desconectar"),
+    // and the tray icon's tip says the same.
+    virtual void ShowSessionIndicator() = 0;
+    virtual void HideSessionIndicator() = 0;
+
     // A plain message box captioned with the application title.
     virtual void ShowMessage(const std::string& text) = 0;
     // A Yes/No question with its own caption; true for Yes.

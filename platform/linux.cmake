@@ -13,6 +13,8 @@ target_link_libraries(platform_x11_windows PUBLIC X11::X11)
 
 target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloseRequests_linux.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EstablishedConnections_linux.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProcNetTcp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcessLauncher_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramFolder_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sockets_linux.cpp

@@ -6,6 +6,7 @@
 #include "QtBrowser.h"
 #include "TFrm_Suporte.h"
 #include "connection/ManualTimer.h"
+#include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
@@ -54,6 +55,9 @@ struct WindowRig {
     FakeTopLevelWindows windows;
     FakeVncServer server{launcher, windows};
     FakeSockets sockets;
+    FakeEstablishedConnections connections{[this] {
+        return clock.Now();
+    }};
     FakeShell shell;
     ManualClock clock;
     HelpDeskProcess desk{0, 1};
@@ -73,6 +77,7 @@ struct WindowRig {
         services.launcher = &launcher;
         services.windows = &windows;
         services.sockets = &sockets;
+        services.connections = &connections;
         services.shell = &shell;
         services.makeTimer = [this](int ms, bool enabled) {
             return std::make_unique<ManualTimer>(clock, ms, enabled);

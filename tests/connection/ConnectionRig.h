@@ -10,6 +10,7 @@
 #include "ManualTimer.h"
 #include "TicketExchange.h"
 #include "VncServerControl.h"
+#include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
@@ -34,6 +35,9 @@ struct ConnectionRig {
     FakeSockets sockets;
     FakeBrowser browser;
     ManualClock clock;
+    FakeEstablishedConnections connections{[this] {
+        return clock.Now();
+    }};
     ManualTimer watchdog{clock, 60000, true};
     ManualTimer fallback{clock, 60000, false};
     FakeVncServer server{launcher, windows};
@@ -46,6 +50,7 @@ struct ConnectionRig {
         .view = view,
         .vnc = vnc,
         .probe = probe,
+        .connections = connections,
         .identity = identity,
         .browser = browser,
         .tickets = tickets,

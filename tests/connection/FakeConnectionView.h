@@ -14,6 +14,7 @@ public:
     std::string problem = "PC lento";
     std::string status;
     std::string look = "idle";
+    bool indicator = false;
     bool answerYes = true;
     bool terminated = false;
     std::vector<std::string> events;
@@ -32,6 +33,14 @@ public:
     void ShowConnectedLook() override {
         look = "connected";
         events.push_back("connected look");
+    }
+    void ShowSessionIndicator() override {
+        indicator = true;
+        events.push_back("indicator shown");
+    }
+    void HideSessionIndicator() override {
+        indicator = false;
+        events.push_back("indicator hidden");
     }
     void ShowMessage(const std::string& text) override { events.push_back("message " + text); }
     bool AskYesNo(const std::string& caption, const std::string& text) override {

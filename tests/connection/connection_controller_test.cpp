@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -15,6 +17,7 @@ using Start = FakeProcessLauncher::Launch;
 const std::string kNoInternet = "message " + Windows1252FromUtf8("Não há conexão com a Internet!");
 const std::string kViewerFailed = Windows1252FromUtf8("Não foi possível estabelecer uma conexão!");
 const std::string kWaiting = Windows1252FromUtf8("Conexão estabelecida, aguardando resposta!");
+const std::string kViewerLeft = "status " + Windows1252FromUtf8("Técnico desconectado.");
 
 class Controller : public ::testing::Test {
 protected:
@@ -37,6 +40,25 @@ protected:
         ASSERT_THAT(rig.TakeUrls(), ElementsAre(ConnectionRig::Url("lista.aspx?ID=7")));
         rig.TakeEvents();
     }
+    // Ticket 7 taken: the server has connected to the technician's viewer, and the indicator shows.
+    static void ConnectWithViewer(ConnectionRig& r) {
+        r.controller.Click();
+        r.browser.Complete("ID=7");
+        r.connections.open.insert("127.0.0.1:5500");
+        r.TakeEvents();
+        r.browser.Complete("1127.0.0.1:5500");
+        ASSERT_THAT(r.TakeEvents(), ElementsAre("status Velta Zizevid Dadava Conectado!", "indicator shown"));
+        r.TakeStarts();
+        r.TakeUrls();
+    }
+    void ConnectWithViewer() { ConnectWithViewer(rig); }
+    // Time passes, and nobody asks about the viewer's connection meanwhile.
+    static void ExpectNoLookingFor(ConnectionRig& r, std::int64_t ms, const std::string& when) {
+        const size_t asked = r.connections.asked.size();
+        r.clock.Advance(ms);
+        EXPECT_EQ(r.connections.asked.size(), asked) << when;
+    }
+    void ExpectNoLookingFor(std::int64_t ms, const std::string& when) { ExpectNoLookingFor(rig, ms, when); }
 };
 
 // --- Connecting ----------------------------------------------------------------------------
@@ -239,6 +261,8 @@ TEST_F(Controller, ConnectedIsShownOnlyWhenTheServerTookTheRequest) {
             s.program = r.folder + "winvnc.exe";
         EXPECT_EQ(r.TakeStarts(), expected) << c.answer;
         EXPECT_EQ(r.view.status, c.status) << c.answer;
+        // Only a request the server took is followed by looking for the viewer.
+        EXPECT_EQ(r.connections.asked.empty(), c.status != "Velta Zizevid Dadava Conectado!") << c.answer;
     }
 }
 
@@ -560,6 +584,147 @@ TEST_F(Controller, ClosingWhileTheProbeConnectsGivesItUp) {
     EXPECT_TRUE(rig.view.terminated);
     EXPECT_FALSE(rig.sockets.pending[0]->Finish(4));
     EXPECT_THAT(rig.launcher.starts, IsEmpty());
+}
+
+// --- The session indicator -----------------------------------------------------------------
+
+TEST_F(Controller, TheIndicatorShowsWhileTheViewerIsConnectedAndGoesWhenTheTechnicianLeaves) {
+    ConnectWithViewer();
+    rig.clock.Advance(90000); // past a watchdog tick too
+    EXPECT_THAT(rig.TakeEvents(), IsEmpty());
+
+    rig.connections.open.clear(); // the technician closed the viewer
+    rig.clock.Advance(ConnectionController::kViewerWatchMs);
+    EXPECT_THAT(rig.TakeEvents(), ElementsAre("indicator hidden", kViewerLeft));
+    // Nothing else changes: the server runs, the ticket stays open, the window reads Desconectar.
+    EXPECT_EQ(rig.controller.State(), ConnectionState::Connected);
+    EXPECT_EQ(rig.view.look, "connected");
+    EXPECT_TRUE(rig.server.Running());
+    EXPECT_THAT(rig.TakeStarts(), IsEmpty());
+    EXPECT_THAT(rig.TakeUrls(), IsEmpty());
+    ExpectNoLookingFor(120000, "after the viewer left");
+    EXPECT_THAT(rig.TakeEvents(), IsEmpty());
+
+    // The customer ends the connection as always.
+    rig.controller.Click();
+    EXPECT_THAT(rig.TakeEvents(), ElementsAre("status Zizevid remoto desconectado!", "idle look"));
+    EXPECT_THAT(rig.TakeUrls(), ElementsAre(ConnectionRig::Url("lista.aspx?ID=7&Acao=1")));
+}
+
+TEST_F(Controller, TheViewerIsLookedForOnlyAfterConectadoAndAtMostOnceASecond) {
+    ExpectNoLookingFor(120000, "idle");
+    Connect();
+    ExpectNoLookingFor(5000, "before the ticket's id");
+    rig.browser.Complete("ID=7");
+    ExpectNoLookingFor(30000, "waiting for a technician");
+    rig.launcher.exitCode.reset();
+    rig.browser.Complete("1viewer.example::5901");
+    ExpectNoLookingFor(5000, "while the server takes the request");
+    rig.launcher.EndLast(0);
+    rig.clock.Advance(ConnectionController::kPollMs);
+    EXPECT_EQ(rig.view.status, "Velta Zizevid Dadava Conectado!");
+    rig.TakeEvents();
+
+    // The server's connection shows up a few seconds later.
+    rig.clock.Advance(3500);
+    EXPECT_FALSE(rig.view.indicator);
+    rig.connections.open.insert("viewer.example:5901");
+    rig.clock.Advance(ConnectionController::kViewerWatchMs);
+    EXPECT_THAT(rig.TakeEvents(), ElementsAre("indicator shown"));
+    rig.clock.Advance(20000);
+
+    const auto& asked = rig.connections.asked;
+    ASSERT_GE(asked.size(), 20u);
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].endpoint, "viewer.example:5901");
+        if (i > 0) {
+            EXPECT_GE(asked[i].at - asked[i - 1].at, ConnectionController::kViewerWatchMs) << i;
+        }
+    }
+}
+
+// The address the server was sent to, in each of its forms, and the fixed listener of the
+// fallback minute.
+TEST_F(Controller, TheViewerIsLookedForWhereTheServerWasSent) {
+    struct Case {
+        const char* answer; // nothing: no answer, the fallback minute
+        const char* endpoint;
+    };
+    const Case cases[] = {
+        {"1127.0.0.1:5500", "127.0.0.1:5500"},
+        {"1 tecnico.velta.example::5901\r\n", "tecnico.velta.example:5901"},
+        {"1[::1]:5500", "::1:5500"},
+        {"1[2001:db8::7]::5500", "2001:db8::7:5500"},
+        {nullptr, "suporte.velta.example:5500"},
+    };
+    for (const Case& c : cases) {
+        ConnectionRig r;
+        r.controller.Click();
+        if (c.answer) {
+            r.browser.Complete("ID=1");
+            r.browser.Complete(c.answer);
+        } else {
+            r.clock.Advance(60000);
+        }
+        r.connections.open.insert(c.endpoint);
+        r.clock.Advance(ConnectionController::kViewerWatchMs);
+        EXPECT_TRUE(r.view.indicator) << c.endpoint;
+        ASSERT_FALSE(r.connections.asked.empty()) << c.endpoint;
+        EXPECT_EQ(r.connections.asked.back().endpoint, c.endpoint);
+    }
+}
+
+// Whichever way the connection ends, the indicator goes with it and nothing is looked for any
+// more; the technician leaving is not what happened, so the status line does not say so.
+TEST_F(Controller, EveryWayOutOfTheConnectionTakesTheIndicatorAway) {
+    struct Case {
+        const char* name;
+        std::function<void(ConnectionRig&)> end;
+    };
+    const Case cases[] = {
+        {"Encerrar or Desconectar",
+         [](ConnectionRig& r) {
+             r.controller.Click();
+         }},
+        {"answer 2",
+         [](ConnectionRig& r) {
+             r.browser.Complete("2Atendimento encerrado");
+         }},
+        {"watchdog",
+         [](ConnectionRig& r) {
+             r.ServerRuns(false);
+             r.clock.Advance(60000);
+         }},
+        {"window closed",
+         [](ConnectionRig& r) {
+             r.controller.Close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionRig r;
+        ConnectWithViewer(r);
+        c.end(r);
+        EXPECT_FALSE(r.view.indicator);
+        EXPECT_THAT(r.view.events, ::testing::Contains("indicator hidden"));
+        EXPECT_THAT(r.view.events, ::testing::Not(::testing::Contains(kViewerLeft)));
+        ExpectNoLookingFor(r, 120000, c.name);
+    }
+}
+
+// A server that will not stop keeps the connection open; as long as the viewer is still on it,
+// the indicator comes back.
+TEST_F(Controller, AServerThatWillNotStopBringsTheIndicatorBack) {
+    ConnectWithViewer();
+    rig.server.followsCommands = false;
+    rig.controller.Click();
+    EXPECT_THAT(rig.TakeEvents(), ElementsAre("indicator hidden", "status Zizevid remoto desconectado!"));
+    ExpectNoLookingFor(ConnectionController::kServerStopLimitMs - 1, "while the server is being stopped");
+    rig.clock.Advance(1);
+    EXPECT_EQ(rig.controller.State(), ConnectionState::Connected);
+    rig.clock.Advance(ConnectionController::kViewerWatchMs);
+    EXPECT_THAT(rig.TakeEvents(), ElementsAre("message " + Windows1252FromUtf8("Não foi possível finalizar o UltraVNC"),
+                                              "indicator shown"));
 }
 
 // --- The watchdog --------------------------------------------------------------------------

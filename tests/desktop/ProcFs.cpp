@@ -1,6 +1,7 @@
 #include "ProcFs.h"
 
-#include <charconv>
+#include "ProcNetTcp.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -34,27 +35,10 @@ std::set<unsigned long> SocketInodesOf(pid_t pid) {
 } // namespace
 
 std::vector<ListeningSocket> ListeningSocketsIn(std::string_view table) {
-    // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode ...
-    constexpr std::string_view kListen = "0A";
     std::vector<ListeningSocket> sockets;
-    std::istringstream lines{std::string(table)};
-    std::string line;
-    std::getline(lines, line); // column titles
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode))
-            continue;
-        if (state != kListen)
-            continue;
-        const auto colon = local.rfind(':');
-        if (colon == std::string::npos)
-            continue;
-        ListeningSocket socket;
-        std::from_chars(local.data() + colon + 1, local.data() + local.size(), socket.port, 16);
-        std::from_chars(inode.data(), inode.data() + inode.size(), socket.inode, 10);
-        sockets.push_back(socket);
-    }
+    for (const TcpSocketRow& row : ParseTcpTable(table))
+        if (row.state == kTcpListen)
+            sockets.push_back({row.inode, row.localPort});
     return sockets;
 }
 

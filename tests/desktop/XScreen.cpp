@@ -181,6 +181,43 @@ std::optional<long> XScreen::Cardinal(WindowId window, const char* property) {
     return ReadCardinalProperty(display_, window, property);
 }
 
+bool XScreen::HasState(WindowId window, const char* state) {
+    const X11ErrorTrap trap(display_);
+    return HasAtomInList(display_, window, XInternAtom(display_, "_NET_WM_STATE", False),
+                         XInternAtom(display_, state, False));
+}
+
+std::optional<WindowId> XScreen::ActiveWindow() {
+    const X11ErrorTrap trap(display_);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<WindowId> active;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_ACTIVE_WINDOW", False), 0,
+                           1, False, XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32 && count == 1)
+        active = *reinterpret_cast<const Window*>(data);
+    if (data != nullptr)
+        XFree(data);
+    return active;
+}
+
+bool XScreen::RequestClose(WindowId window) {
+    const X11ErrorTrap trap(display_);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display_, window, False, NoEventMask, &event) != 0;
+    XFlush(display_);
+    return sent;
+}
+
 QPoint XScreen::Pointer() {
     Window root = 0;
     Window child = 0;

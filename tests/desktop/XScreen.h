@@ -45,6 +45,12 @@ public:
     // a tray host has taken in.
     bool HoldsWindowOf(WindowId ancestor, long pid);
     std::optional<long> Cardinal(WindowId window, const char* property);
+    // Whether the window's _NET_WM_STATE holds this state ("_NET_WM_STATE_ABOVE").
+    bool HasState(WindowId window, const char* state);
+    // The window the window manager has made active (the root's _NET_ACTIVE_WINDOW).
+    std::optional<WindowId> ActiveWindow();
+    // Asks the window to close, as its close box would (WM_DELETE_WINDOW).
+    bool RequestClose(WindowId window);
     QPoint Pointer();
 
     // The pixels the screen shows in area (root coordinates), overlapping windows included.
