@@ -22,13 +22,13 @@ const PackedImage* Find(std::string_view name) {
 
 } // namespace
 
-TPicture LoadPicture(std::string_view name) {
+PictureData LoadPicture(std::string_view name) {
     const PackedImage* packed = Find(name);
     if (!packed)
         return {};
     if (name.ends_with(".jpg"))
-        return TPicture::FromJpeg(ImageOf(*packed));
-    return TPicture::FromBitmap(ImageOf(*packed));
+        return PictureData::FromJpeg(ImageOf(*packed));
+    return PictureData::FromBitmap(ImageOf(*packed));
 }
 
 QIcon LoadIcon(std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TPicture.h"
+#include "PictureData.h"
 
 #include <QIcon>
 #include <string_view>
@@ -9,6 +9,6 @@
 // are embedded already decoded, in the format they are drawn in, so nothing is decoded at start.
 
 // Bitmaps as bitmaps, the JPEG logo as a JPEG picture; an empty picture for an unknown name.
-TPicture LoadPicture(std::string_view name);
+PictureData LoadPicture(std::string_view name);
 // Every size the named picture comes in; an empty icon for an unknown name.
 QIcon LoadIcon(std::string_view name);

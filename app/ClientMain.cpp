@@ -4,6 +4,7 @@
 #include "EstablishedConnections.h"
 #include "FixedValues.h"
 #include "HandlerFailure.h"
+#include "MainWindow.h"
 #include "MainWindowLayout.h"
 #include "ProcessLauncher.h"
 #include "ProgramFolder.h"
@@ -12,7 +13,6 @@
 #include "QtBrowser.h"
 #include "QtTimer.h"
 #include "Sockets.h"
-#include "TFrm_Suporte.h"
 #include "TopLevelWindows.h"
 #include "VncServerControl.h"
 #include "WidgetText.h"
@@ -116,7 +116,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
 
     int result = 0;
     {
-        TFrm_Suporte window(std::move(services));
+        MainWindow window(std::move(services));
         shell.SetParentWindow(&window);
         FirstPaintWatcher firstPaint;
         if (options.exitAfterFirstPaint)

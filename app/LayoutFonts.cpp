@@ -7,7 +7,7 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
 }
 
-QFont FontOf(const FontSpec& entry, const QFont& windowFont) {
+QFont FontOf(const FontEntry& entry, const QFont& windowFont) {
     if (entry.family.empty())
         return windowFont;
     QFont font(QString::fromUtf8(entry.family.data(), static_cast<qsizetype>(entry.family.size())));

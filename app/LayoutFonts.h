@@ -9,4 +9,4 @@
 void InstallFontSubstitutes();
 
 // The font a layout entry asks for; an entry without a family takes the window's font.
-QFont FontOf(const FontSpec& entry, const QFont& windowFont);
+QFont FontOf(const FontEntry& entry, const QFont& windowFont);

@@ -11,7 +11,8 @@ namespace {
 
 using namespace picture_button_test;
 
-const PictureButtonPixels::StateImageSettings kSettings{dxfHighlight, dxfFill, clNone, kBackground};
+const PictureButtonPixels::StateImageSettings kSettings{ButtonStyle::Highlight, DitherStyle::Fill, colors::NoColor,
+                                                        kBackground};
 
 // The pixel work alone: outline rectangles, edge points, up and down image.
 void BM_RebuildPressedGlyph(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // The outline of the main window's background (600 x 412, one run per row on 378 rows) and of a
 // checkered picture of the same size (one run every other pixel), the worst a picture can do.
 #include "QtPixels.h"
-#include "ShapedFormPixels.h"
+#include "ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <benchmark/benchmark.h>
@@ -9,10 +9,10 @@
 namespace {
 
 PixelImage Checkered() {
-    PixelImage picture(600, 412, clWhite);
+    PixelImage picture(600, 412, colors::White);
     for (int y = 0; y < picture.height; ++y)
         for (int x = (y & 1); x < picture.width; x += 2)
-            picture.At(x, y) = clBlack;
+            picture.At(x, y) = colors::Black;
     return picture;
 }
 

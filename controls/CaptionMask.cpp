@@ -3,16 +3,16 @@
 #include <QImage>
 #include <QPainter>
 
-int CaptionTextFlags(TAlignment alignment, bool wordWrap, bool showAccelChar) {
+int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar) {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
     switch (alignment) {
-    case taRightJustify:
+    case TextAlignment::Right:
         flags |= Qt::AlignRight;
         break;
-    case taCenter:
+    case TextAlignment::Center:
         flags |= Qt::AlignHCenter;
         break;
-    case taLeftJustify:
+    case TextAlignment::Left:
         flags |= Qt::AlignLeft;
         break;
     }

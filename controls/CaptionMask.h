@@ -12,7 +12,7 @@
 // The text flags of every copy of the caption: the horizontal alignment, always from the top,
 // tabs expanded, wrapped at word boundaries when asked, and with the accelerator marks read
 // ("&x" underlines x, "&&" is a literal "&") unless turned off.
-int CaptionTextFlags(TAlignment alignment, bool wordWrap, bool showAccelChar);
+int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar);
 
 // Renders the caption once, laid out in the rectangle (0, 0, size) with flags and clipped to it,
 // into a mask of the pixels its glyphs set. The font is used without anti-aliasing, so a pixel is

@@ -12,7 +12,7 @@
 // layout is a table built in code, so nothing here parses a file; these functions state what a
 // layout writer leaves out and what a reader ends up with, which is where storage defaults bite.
 
-// One stored property: its name and its value as a number (colours as TColor, text styles and
+// One stored property: its name and its value as a number (colours as PixelColor, text styles and
 // widths as their byte, Booleans as 0 or 1).
 struct LayoutEntry {
     std::string_view property;

@@ -19,7 +19,7 @@ PixelImage PixelImageFromQImage(const QImage& image) {
     PixelImage out(width, height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        TColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
+        PixelColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
             row[x] = SwapRedAndBlue(line[x]);
     }
@@ -30,7 +30,7 @@ QImage QImageFromPixelImage(const PixelImage& image) {
     QImage out(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const TColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        const PixelColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
         for (int x = 0; x < image.width; ++x)
             line[x] = 0xFF000000u | SwapRedAndBlue(row[x]);
     }

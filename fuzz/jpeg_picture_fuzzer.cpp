@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(claimed <= kLargestDecoded);
     FUZZ_CHECK(picture->width > 0 && picture->height > 0);
     FUZZ_CHECK(picture->pixels.size() == static_cast<size_t>(picture->width) * picture->height);
-    for (const TColor c : picture->pixels)
+    for (const PixelColor c : picture->pixels)
         FUZZ_CHECK((c & 0xFF000000u) == 0);
     return 0;
 }

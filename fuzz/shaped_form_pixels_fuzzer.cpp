@@ -1,7 +1,7 @@
 // The shaped window's run scan on random pictures: every pixel not of the key colour lies in
 // exactly one run, key pixels in none, and the runs come in order without touching.
 #include "FuzzPictures.h"
-#include "ShapedFormPixels.h"
+#include "ShapedWindowPixels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(runs.empty());
         return 0;
     }
-    const TColor key = picture.At(0, 0);
+    const PixelColor key = picture.At(0, 0);
     std::vector<int> cover(picture.pixels.size(), 0);
     for (size_t i = 0; i < runs.size(); ++i) {
         const PixelRect r{runs[i].left - origin.x, runs[i].top - origin.y, runs[i].right - origin.x,

@@ -2,12 +2,12 @@
 // gone when the technician leaves or the connection ends, and "Encerrar" ending the connection
 // as "Desconectar" does. The connection tables are a fake; the help desk is the real one.
 #include "ConnectionController.h"
+#include "OutlinedLabel.h"
+#include "PictureButton.h"
 #include "SessionIndicator.h"
 #include "SessionIndicatorLayout.h"
-#include "TQuorSoftLabel.h"
 #include "WindowRig.h"
 #include "Windows1252.h"
-#include "dxfPictureButton.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,7 +29,7 @@ const QString kTipWatched = "Velta Zizevid Dadava - Acesso remoto em andamento";
 class SessionIndicatorTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
+    MainWindow& w = *rig.window;
     SessionIndicator& indicator = rig.window->Indicator();
 
     void SetUp() override {
@@ -74,7 +74,7 @@ TEST_F(SessionIndicatorTest, IsAToolWindowOnTopWithoutCloseBoxThatAppearsWithout
 
 // The three parts lie on the panel, inside the frame, one beside the other.
 TEST_F(SessionIndicatorTest, ItsPartsFitTheirPanel) {
-    const IndicatorWindowSpec& spec = indicator_layout::kWindow;
+    const IndicatorWindowEntry& spec = indicator_layout::kWindow;
     const int inset = 2 + spec.steelWidth;
     const QRect panel = indicator.rect().adjusted(inset, inset, -inset, -inset);
     const QRect emblem(spec.emblemLeft, spec.emblemTop, spec.emblemSize, spec.emblemSize);
@@ -96,7 +96,7 @@ TEST_F(SessionIndicatorTest, ShowsAtTheTopCentreWhileTheViewerIsConnectedAndStay
     EXPECT_LE(std::abs((at.left() - area.left()) - (area.right() - at.right())), 1);
     EXPECT_EQ(w.TrayIcon()->toolTip(), kTipWatched);
 
-    w.BOcultarClick();
+    w.HideOrShow();
     ASSERT_FALSE(w.isVisible());
     EXPECT_TRUE(indicator.isVisible());
     EXPECT_FALSE(indicator.close()) << "closed by a close request";
@@ -166,10 +166,10 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
     EXPECT_TRUE(indicator.isVisible());
     EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
 
-    w.BConectarClick(); // Desconectar
+    w.ToggleConnection(); // Desconectar
     ASSERT_EQ(w.LConectar->Caption(), "Conectar");
     const size_t opened = rig.sockets.opened.size();
-    w.EncerrarClick();
+    w.EndSession();
     QTest::keyClick(&indicator, Qt::Key_Return);
     EXPECT_EQ(w.LConectar->Caption(), "Conectar");
     EXPECT_EQ(rig.sockets.opened.size(), opened) << "a connection was started";

@@ -18,7 +18,7 @@ class WindowOnScreen : public ::testing::Test {
 protected:
     QWidget backdrop;
     WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
+    MainWindow& w = *rig.window;
 
     void SetUp() override {
         // A full-screen backdrop of one colour behind the window: whatever shows it lies outside.

@@ -2,10 +2,10 @@
 // inside the button's rectangle lands on the widget beneath, one on the oval clicks the button.
 // Once as Qt's usual window-less child and once as a native child window, whose mask becomes an
 // X shape.
+#include "PictureButton.h"
 #include "QtPixels.h"
 #include "controls/PressRecorder.h"
 #include "controls/picture_button_glyphs.h"
-#include "dxfPictureButton.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -28,12 +28,12 @@ TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
     window.setGeometry(0, 0, 200, 120);
     auto* beneath = new PressRecorder(&window);
     beneath->setGeometry(window.rect());
-    auto* button = new TdxfPictureButton(&window);
+    auto* button = new PictureButton(&window);
     if (GetParam())
         button->setAttribute(Qt::WA_NativeWindow);
     button->move(40, 30);
     button->SetGlyph(QImageFromPixelImage(picture_button_test::IdleGlyph()));
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::Click);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

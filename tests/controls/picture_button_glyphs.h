@@ -8,9 +8,9 @@
 // Glyphs for the picture button tests, built in the test so every pixel is known.
 namespace picture_button_test {
 
-constexpr TColor kKey = RgbColor(255, 0, 255);    // outside the shape: the top-left pixel's colour
-constexpr TColor kInside = RgbColor(200, 30, 20); // the shape
-constexpr TColor kBackground = RgbColor(10, 90, 160);
+constexpr PixelColor kKey = RgbColor(255, 0, 255);    // outside the shape: the top-left pixel's colour
+constexpr PixelColor kInside = RgbColor(200, 30, 20); // the shape
+constexpr PixelColor kBackground = RgbColor(10, 90, 160);
 
 // One character per pixel: '.' key colour, '#' inside colour.
 inline PixelImage GlyphFromRows(const std::vector<std::string>& rows) {

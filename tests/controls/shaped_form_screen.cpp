@@ -32,8 +32,8 @@ int Shift(unsigned long mask) {
 PixelImage Grab(int x, int y, int width, int height) {
     Display* display = Connection();
     XSync(display, False);
-    // Only what lies on the screen can be read; the rest stays clNone, which no pixel equals.
-    PixelImage out(width, height, clNone);
+    // Only what lies on the screen can be read; the rest stays colors::NoColor, which no pixel equals.
+    PixelImage out(width, height, colors::NoColor);
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + width, DisplayWidth(display, DefaultScreen(display)));
     const int bottom = std::min(y + height, DisplayHeight(display, DefaultScreen(display)));

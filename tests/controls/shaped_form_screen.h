@@ -9,7 +9,7 @@
 
 namespace shaped_form_screen {
 
-// The screen's pixels in the given rectangle of the root window; clNone where it leaves the screen.
+// The screen's pixels in the given rectangle of the root window; colors::NoColor where it leaves the screen.
 PixelImage Grab(int x, int y, int width, int height);
 // Where the window's (0, 0) lies on the screen, frames of a window manager included.
 QPoint WindowOrigin(unsigned long window);

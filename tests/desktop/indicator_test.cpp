@@ -53,7 +53,7 @@ protected:
     }
     // The middle of one of the indicator's components, on the root.
     QPoint OnIndicator(WindowId indicator, std::string_view component) {
-        const ComponentSpec& c = indicator_layout::Component(component);
+        const ComponentEntry& c = indicator_layout::Component(component);
         return screen.RootRect(indicator).value_or(QRect()).topLeft() +
                QPoint(c.left + c.width / 2, c.top + c.height / 2);
     }
