@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureData.h"
+#include "controls/PictureData.h"
 
 #include <QIcon>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <optional>
 #include <string_view>

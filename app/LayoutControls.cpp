@@ -1,8 +1,8 @@
 #include "LayoutControls.h"
 
 #include "LayoutFonts.h"
-#include "OutlinedLabel.h"
-#include "PictureButton.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
 
 #include <QString>
 

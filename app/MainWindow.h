@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionView.h"
-#include "PixelColor.h"
+#include "connection/ConnectionView.h"
+#include "controls/PixelColor.h"
 
 #include <QIcon>
 #include <QList>

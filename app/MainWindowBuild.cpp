@@ -1,17 +1,17 @@
 // Building the window from its layout tables, and binding its handlers by name.
 #include "Artwork.h"
-#include "Browser.h"
-#include "InternetProbe.h"
 #include "LayoutControls.h"
 #include "LayoutFonts.h"
 #include "MainWindow.h"
 #include "MainWindowLayout.h"
-#include "OutlinedLabel.h"
-#include "PictureButton.h"
-#include "PictureView.h"
-#include "QtPixels.h"
-#include "ShapedWindow.h"
-#include "Timer.h"
+#include "connection/InternetProbe.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureView.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindow.h"
+#include "platform/Browser.h"
+#include "platform/Timer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LabelAlignment.h"
-#include "PictureButtonTypes.h"
-#include "PixelColor.h"
-#include "TextEffect.h"
+#include "controls/LabelAlignment.h"
+#include "controls/PictureButtonTypes.h"
+#include "controls/PixelColor.h"
+#include "controls/TextEffect.h"
 
 #include <span>
 #include <string_view>

@@ -3,10 +3,10 @@
 #include "Artwork.h"
 #include "LayoutControls.h"
 #include "LayoutFonts.h"
-#include "OutlinedLabel.h"
-#include "PictureButton.h"
-#include "QtPixels.h"
 #include "SessionIndicatorLayout.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/QtPixels.h"
 
 #include <QCloseEvent>
 #include <QIcon>

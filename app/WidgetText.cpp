@@ -1,6 +1,6 @@
 #include "WidgetText.h"
 
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
 
 QString QStringFromWindows1252(const std::string& bytes) {
     return QString::fromStdString(Utf8FromWindows1252(bytes));

@@ -1,11 +1,11 @@
 // The cost of painting the outlined connect label: "Desconectar" in Arial 16 px bold, 102 x 19,
 // transparent on colors::Gray, with a one-pixel outline as the main window has it and with a nine-pixel
 // one (324 copies of the caption).
-#include "CaptionMask.h"
-#include "KeyedCopy.h"
-#include "OutlinedLabel.h"
-#include "OutlinedTextPixels.h"
-#include "QtPixels.h"
+#include "controls/CaptionMask.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/OutlinedTextPixels.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The picture button rebuilds its outline and its images at every glyph assignment; the main
 // window assigns one at every press and release, with the 80 x 45 pressed picture or the
 // 77 x 41 idle one. Budget: far below a frame, under 50 microseconds.
-#include "PictureButtonPixels.h"
-#include "QtPixels.h"
+#include "controls/PictureButtonPixels.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <benchmark/benchmark.h>

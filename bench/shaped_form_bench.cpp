@@ -1,7 +1,7 @@
 // The outline of the main window's background (600 x 412, one run per row on 378 rows) and of a
 // checkered picture of the same size (one run every other pixel), the worst a picture can do.
-#include "QtPixels.h"
-#include "ShapedWindowPixels.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <benchmark/benchmark.h>

@@ -2,16 +2,16 @@
 
 #include "ConnectionTexts.h"
 #include "ConnectionView.h"
-#include "EstablishedConnections.h"
 #include "InternetProbe.h"
 #include "MachineIdentity.h"
-#include "ProcessLauncher.h"
 #include "TicketAnswer.h"
 #include "TicketExchange.h"
-#include "Timer.h"
 #include "Trim.h"
 #include "ViewerAddress.h"
 #include "VncServerControl.h"
+#include "platform/EstablishedConnections.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Timer.h"
 
 #include <algorithm>
 #include <exception>

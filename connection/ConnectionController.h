@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Browser.h"
 #include "TicketRequest.h"
 #include "ViewerAddress.h"
+#include "platform/Browser.h"
 
 #include <cstdint>
 #include <functional>

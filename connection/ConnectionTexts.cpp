@@ -1,6 +1,6 @@
 #include "ConnectionTexts.h"
 
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
 
 namespace texts {
 const std::string kFillAllFields = Windows1252FromUtf8("É necessário preencher todos os campos!");

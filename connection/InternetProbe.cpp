@@ -1,6 +1,6 @@
 #include "InternetProbe.h"
 
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 InternetProbe::InternetProbe(Sockets& sockets, std::string host, int port)
     : sockets_(sockets), host_(std::move(host)), port_(port) {}

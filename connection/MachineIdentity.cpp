@@ -2,7 +2,7 @@
 
 #include "ConnectionFailure.h"
 #include "ConnectionTexts.h"
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "VncServerControl.h"
 
-#include "ProcessLauncher.h"
-#include "TopLevelWindows.h"
 #include "ViewerAddress.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/TopLevelWindows.h"
 
 #include <filesystem>
 

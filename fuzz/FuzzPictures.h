@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FuzzInput.h"
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 // Small pictures from a palette of a few plain RGB colours, so that runs, holes and edges appear
 // often instead of every pixel differing from every other.

@@ -1,7 +1,7 @@
 // The logo decoder on arbitrary bytes: libjpeg's fatal errors come back as "no picture", never as
 // the end of the program, and a picture that does come back is whole.
 #include "FuzzInput.h"
-#include "JpegPicture.h"
+#include "app/JpegPicture.h"
 
 #include <csetjmp>
 #include <cstdio>

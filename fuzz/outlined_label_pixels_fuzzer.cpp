@@ -1,8 +1,8 @@
 // The outlined label's pixel work on random masks and pictures: the copies of a paint, the stamped
 // picture, and the keyed copy, each against a plain pixel-by-pixel reading of its contract.
 #include "FuzzPictures.h"
-#include "KeyedCopy.h"
-#include "OutlinedTextPixels.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedTextPixels.h"
 
 #include <cstdint>
 #include <cstdlib>

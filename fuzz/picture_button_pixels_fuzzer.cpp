@@ -2,7 +2,7 @@
 // exactly the pixels its polygons hold, the edge points are the glyph's key pixels, and the state
 // images keep the glyph's size.
 #include "FuzzPictures.h"
-#include "PictureButtonPixels.h"
+#include "controls/PictureButtonPixels.h"
 
 #include <algorithm>
 #include <cstdint>

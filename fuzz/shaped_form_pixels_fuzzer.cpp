@@ -1,7 +1,7 @@
 // The shaped window's run scan on random pictures: every pixel not of the key colour lies in
 // exactly one run, key pixels in none, and the runs come in order without touching.
 #include "FuzzPictures.h"
-#include "ShapedWindowPixels.h"
+#include "controls/ShapedWindowPixels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);

@@ -2,15 +2,15 @@
 
 // The main window with real widgets and a real browser talking to the reference help desk, and
 // fakes for what lies outside: program starts, top-level windows, sockets, message boxes, time.
-#include "ApplicationShell.h"
-#include "MainWindow.h"
-#include "QtBrowser.h"
+#include "app/ApplicationShell.h"
+#include "app/MainWindow.h"
 #include "connection/ManualTimer.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 
 #include <QCoreApplication>

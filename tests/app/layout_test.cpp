@@ -1,10 +1,10 @@
 // The window as its layout describes it: the table's values, and the window built from them.
-#include "MainWindowLayout.h"
-#include "OutlinedLabel.h"
-#include "PictureButton.h"
-#include "PictureView.h"
-#include "ShapedWindow.h"
 #include "WindowRig.h"
+#include "app/MainWindowLayout.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureView.h"
+#include "controls/ShapedWindow.h"
 
 #include <QApplication>
 #include <QLabel>

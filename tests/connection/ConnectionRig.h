@@ -2,14 +2,14 @@
 
 // The whole support connection wired as the window wires it, with every outside part replaced
 // by a recording fake and time by a manual clock.
-#include "ConnectionController.h"
 #include "FakeBrowser.h"
 #include "FakeConnectionView.h"
-#include "InternetProbe.h"
-#include "MachineIdentity.h"
 #include "ManualTimer.h"
-#include "TicketExchange.h"
-#include "VncServerControl.h"
+#include "connection/ConnectionController.h"
+#include "connection/InternetProbe.h"
+#include "connection/MachineIdentity.h"
+#include "connection/TicketExchange.h"
+#include "connection/VncServerControl.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionView.h"
+#include "connection/ConnectionView.h"
 
 #include <string>
 #include <vector>

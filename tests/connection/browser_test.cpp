@@ -1,6 +1,6 @@
 // The hidden browser over real HTTP, against the reference help desk on 127.0.0.1.
-#include "DocumentText.h"
-#include "QtBrowser.h"
+#include "platform/DocumentText.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 
 #include <QCoreApplication>

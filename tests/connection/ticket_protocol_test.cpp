@@ -1,8 +1,8 @@
 // The ticket service's wire format: form encoding, request URLs and bodies, reading answers.
-#include "FormEncoding.h"
-#include "TicketAnswer.h"
-#include "TicketRequest.h"
-#include "Windows1252.h"
+#include "connection/FormEncoding.h"
+#include "connection/TicketAnswer.h"
+#include "connection/TicketRequest.h"
+#include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which viewer addresses may reach the VNC server's command line: the grammar of ViewerAddress.h,
 // case by case.
-#include "ViewerAddress.h"
+#include "connection/ViewerAddress.h"
 
 #include <gtest/gtest.h>
 

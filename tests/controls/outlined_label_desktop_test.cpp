@@ -1,7 +1,7 @@
 // The outlined label on a real X server: the window system's own pointer tracking switches its
 // look, and the screen itself shows the skin between the letters.
-#include "OutlinedLabel.h"
-#include "QtPixels.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <QCursor>

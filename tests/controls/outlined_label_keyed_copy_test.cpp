@@ -1,5 +1,5 @@
 // The keyed copy built from masks and raster operations, against a plain per-pixel reference.
-#include "KeyedCopy.h"
+#include "controls/KeyedCopy.h"
 
 #include <gtest/gtest.h>
 

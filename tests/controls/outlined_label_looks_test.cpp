@@ -1,7 +1,7 @@
 // The outlined label's look sets: property writes, pointer entry and exit, press feedback, and
 // what a layout description keeps of them.
-#include "OutlinedLabelLooks.h"
-#include "OutlinedLabelStorage.h"
+#include "controls/OutlinedLabelLooks.h"
+#include "controls/OutlinedLabelStorage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The copies of an outlined caption and how they layer, checked pixel by pixel on tiny glyph masks.
-#include "OutlinedTextPixels.h"
+#include "controls/OutlinedTextPixels.h"
 
 #include <gtest/gtest.h>
 

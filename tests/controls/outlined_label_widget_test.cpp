@@ -1,10 +1,10 @@
 // The outlined label as a widget on a real parent (offscreen): what reaches the parent's surface,
 // the look switching through Qt's own events, redraw requests, sizes and the caption's rendering.
-#include "CaptionMask.h"
-#include "KeyedCopy.h"
-#include "OutlinedLabel.h"
-#include "OutlinedTextPixels.h"
-#include "QtPixels.h"
+#include "controls/CaptionMask.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/OutlinedTextPixels.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -2,9 +2,9 @@
 // inside the button's rectangle lands on the widget beneath, one on the oval clicks the button.
 // Once as Qt's usual window-less child and once as a native child window, whose mask becomes an
 // X shape.
-#include "PictureButton.h"
-#include "QtPixels.h"
+#include "controls/PictureButton.h"
 #include "controls/PressRecorder.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The picture button's pixel work: outline polygons and their pixels, edge points and the
 // prepared images, on glyphs small enough to check pixel by pixel.
-#include "PictureButtonPixels.h"
+#include "controls/PictureButtonPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The picture button as a widget: what each property rebuilds, what it paints, its press states
 // and clicks. Events go either straight to the button (QMouseEvent, QEnterEvent, QEvent::Leave)
 // or through the window, where Qt's own hit testing with the mask decides who gets them.
-#include "PictureButton.h"
-#include "PictureButtonPixels.h"
-#include "QtPixels.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureButtonPixels.h"
 #include "controls/PressRecorder.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <QEnterEvent>

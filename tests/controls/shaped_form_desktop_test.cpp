@@ -2,7 +2,7 @@
 // screen shows exactly the picture's non-key pixels, a window behind shows through everything
 // else (the one-pixel hole included) and takes the clicks there, and a drag on the picture with
 // real pointer events moves the window.
-#include "ShapedWindow.h"
+#include "controls/ShapedWindow.h"
 #include "controls/shaped_form_pictures.h"
 #include "controls/shaped_form_screen.h"
 

@@ -1,8 +1,8 @@
 // The picture control under the shaped form: where it draws its picture, what transparency leaves
 // out, and the picture type it holds.
-#include "ControlError.h"
-#include "PictureView.h"
-#include "QtPixels.h"
+#include "controls/ControlError.h"
+#include "controls/PictureView.h"
+#include "controls/QtPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <QWidget>

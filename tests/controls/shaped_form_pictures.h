@@ -1,7 +1,7 @@
 #pragma once
 
 // Pictures for the shaped window's tests, built in the test so every pixel is known.
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The outline scan of the shaped window: which pixels of a picture become the window.
-#include "ShapedWindowPixels.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // What the X server shows, read through a connection of the test's own, so the tests check the
 // screen and not what Qt believes about it. Xlib stays inside shaped_form_screen.cpp: its macros
 // do not mix with Qt's and GoogleTest's headers.
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <QPoint>
 

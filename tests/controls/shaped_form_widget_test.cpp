@@ -1,10 +1,10 @@
 // The shaped form on Qt's offscreen platform: outline, border style and the drag by the picture.
 // Without a window manager the control moves the window itself, which is what these tests drive.
-#include "ControlError.h"
-#include "HandlerFailure.h"
-#include "QtPixels.h"
-#include "ShapedWindow.h"
-#include "ShapedWindowPixels.h"
+#include "controls/ControlError.h"
+#include "controls/HandlerFailure.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindow.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <QApplication>

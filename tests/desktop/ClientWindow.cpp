@@ -1,10 +1,10 @@
 #include "ClientWindow.h"
 
-#include "LayoutFonts.h"
-#include "MainWindowLayout.h"
 #include "Polling.h"
-#include "QtPixels.h"
 #include "ScreenPixels.h"
+#include "app/LayoutFonts.h"
+#include "app/MainWindowLayout.h"
+#include "controls/QtPixels.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "ProcFs.h"
 
-#include "ProcNetTcp.h"
+#include "platform/ProcNetTcp.h"
 
 #include <filesystem>
 #include <fstream>

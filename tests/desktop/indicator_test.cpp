@@ -3,10 +3,10 @@
 // with the viewer's connection, stays on top without taking the keyboard, goes when the
 // technician closes the viewer, and "Encerrar" (mouse or Enter) ends the connection.
 #include "Polling.h"
-#include "SessionIndicatorLayout.h"
 #include "SessionTest.h"
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
+#include "app/SessionIndicatorLayout.h"
 
 #include <QRect>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EstablishedConnections.h"
+#include "platform/EstablishedConnections.h"
 
 #include <cstdint>
 #include <functional>

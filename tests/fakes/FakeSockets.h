@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 #include <map>
 #include <memory>

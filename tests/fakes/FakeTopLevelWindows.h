@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TopLevelWindows.h"
+#include "platform/TopLevelWindows.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 // The session indicator's one source: whether the VNC server's processes hold an established
 // connection to the viewer. Real sockets on the loopback interface, IPv4 and IPv6, held by this
 // test (named as the server, or not) or by a child of it.
-#include "EstablishedConnections.h"
+#include "platform/EstablishedConnections.h"
 
 #include "platform/Deadline.h"
 

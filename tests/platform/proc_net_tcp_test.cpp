@@ -1,6 +1,6 @@
 // The one reader of the kernel's TCP tables: the session indicator and the tests' "listens on no
 // port" checks both stand on it, so a misread column would mislead both.
-#include "ProcNetTcp.h"
+#include "platform/ProcNetTcp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

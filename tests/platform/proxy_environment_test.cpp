@@ -1,5 +1,5 @@
 // Which proxy the environment names for a URL, and where the Internet probe then connects.
-#include "ProxyEnvironment.h"
+#include "platform/ProxyEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <map>

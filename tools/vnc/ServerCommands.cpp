@@ -2,8 +2,8 @@
 
 #include "Keeper.h"
 #include "ServerWindow.h"
-#include "X11TopLevelWindowSearch.h"
 #include "X11vncTarget.h"
+#include "platform/X11TopLevelWindowSearch.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,7 +1,7 @@
 #include "ServerWindow.h"
 
-#include "X11Properties.h"
-#include "X11TopLevelWindowSearch.h"
+#include "platform/X11Properties.h"
+#include "platform/X11TopLevelWindowSearch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewerAddress.h"
+#include "connection/ViewerAddress.h"
 
 #include <string>
 
