@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace suporte {
+
 namespace {
 
 // Over the embedded pixels, which the image only reads; nothing is copied.
@@ -38,3 +40,5 @@ QIcon LoadIcon(std::string_view name) {
             icon.addPixmap(QPixmap::fromImage(ImageOf(kPackedImages[i])));
     return icon;
 }
+
+} // namespace suporte

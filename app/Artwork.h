@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <string_view>
 
+namespace suporte {
+
 // The pictures the program carries, by the names the layout gives them (":/artwork/…"). They
 // are embedded already decoded, in the format they are drawn in, so nothing is decoded at start.
 
@@ -12,3 +14,5 @@
 PictureData LoadPicture(std::string_view name);
 // Every size the named picture comes in; an empty icon for an unknown name.
 QIcon LoadIcon(std::string_view name);
+
+} // namespace suporte

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <string>
 
+namespace suporte {
+
 namespace {
 
 // A failure that escapes an event handler is shown in the application's default error box, with
@@ -131,3 +133,5 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     }
     return result;
 }
+
+} // namespace suporte

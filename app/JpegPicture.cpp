@@ -5,6 +5,8 @@
 #include <jpeglib.h>
 #include <vector>
 
+namespace suporte {
+
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which must not return: jump back to the
@@ -64,3 +66,5 @@ std::optional<PixelImage> DecodeJpeg(std::string_view data) {
     delete image;
     return result;
 }
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace suporte {
+
 void Place(QWidget& widget, const ComponentEntry& entry) {
     if (entry.placed)
         widget.setGeometry(entry.left, entry.top, entry.width, entry.height);
@@ -49,3 +51,5 @@ void SetUpPictureButton(PictureButton& button, const ComponentEntry& entry, cons
     button.SetAllowAllUp(b.allowAllUp);
     button.Loaded();
 }
+
+} // namespace suporte

@@ -5,6 +5,9 @@
 #include <QFont>
 
 class QWidget;
+
+namespace suporte {
+
 class PictureButton;
 class OutlinedLabel;
 
@@ -14,3 +17,5 @@ void Place(QWidget& widget, const ComponentEntry& entry);
 void SetUpOutlinedLabel(OutlinedLabel& label, const ComponentEntry& entry, const OutlinedLabelEntry& looks,
                         const QFont& windowFont);
 void SetUpPictureButton(PictureButton& button, const ComponentEntry& entry, const PictureButtonEntry& looks);
+
+} // namespace suporte

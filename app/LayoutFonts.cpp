@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace suporte {
+
 void InstallFontSubstitutes() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
@@ -15,3 +17,5 @@ QFont FontOf(const FontEntry& entry, const QFont& windowFont) {
     font.setBold(entry.bold);
     return font;
 }
+
+} // namespace suporte

@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <chrono>
 
+namespace suporte {
+
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
 // The tip while a technician's viewer is connected: the tray says what the indicator says.
@@ -326,3 +328,5 @@ bool MainWindow::AskYesNo(const std::string& caption, const std::string& text) {
 void MainWindow::Terminate() {
     services_.shell->Terminate();
 }
+
+} // namespace suporte

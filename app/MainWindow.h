@@ -12,6 +12,14 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+
+namespace suporte {
+
 class ApplicationShell;
 class Browser;
 class ConnectionController;
@@ -22,11 +30,6 @@ class OutlinedLabel;
 class PictureButton;
 class PictureView;
 class ProcessLauncher;
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class SessionIndicator;
 class ShapedWindow;
 class Sockets;
@@ -175,3 +178,5 @@ private:
     std::function<void()> onCreate_, onDestroy_, onClose_;
     std::function<void(int&)> onKeyPress_;
 };
+
+} // namespace suporte

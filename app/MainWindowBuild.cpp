@@ -24,6 +24,8 @@
 #include <map>
 #include <stdexcept>
 
+namespace suporte {
+
 namespace {
 
 QString Text(std::string_view utf8) {
@@ -277,3 +279,5 @@ void MainWindow::BindEvents() {
         }
     }
 }
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace suporte {
+
 namespace layout {
 
 const WindowEntry kWindow = {
@@ -283,3 +285,5 @@ const ComponentEntry& Component(std::string_view name) {
 }
 
 } // namespace layout
+
+} // namespace suporte

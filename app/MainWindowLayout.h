@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+namespace suporte {
+
 // The one window of the program, described once: its own properties, every component in
 // creation order with its values, the menu, the image list, the timers and the event bindings.
 // The window is built from these tables and nothing else places or styles a component.
@@ -136,3 +138,5 @@ inline constexpr std::string_view kButtonUpGreen = "ImageUpGreen";
 inline constexpr std::string_view kButtonDownGreen = "ImageDownGreen";
 inline constexpr std::string_view kButtonDownRed = "ImageDownRed";
 } // namespace layout
+
+} // namespace suporte

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace suporte {
+
 namespace {
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -117,3 +119,5 @@ void SessionIndicator::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }
+
+} // namespace suporte

@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class QScreen;
+
+namespace suporte {
+
 class PictureButton;
 class OutlinedLabel;
 
@@ -41,3 +44,5 @@ protected:
 private:
     QRect DefaultButtonArea() const;
 };
+
+} // namespace suporte

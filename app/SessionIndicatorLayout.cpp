@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace suporte {
+
 namespace indicator_layout {
 
 const IndicatorWindowEntry kWindow = {
@@ -78,3 +80,5 @@ const ComponentEntry& Component(std::string_view name) {
 }
 
 } // namespace indicator_layout
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+namespace suporte {
+
 // The session indicator, described once like the main window: its own properties, its components
 // with their values, and the colours of its frame, taken from the main window's skin
 // (app/artwork/generator/background.py).
@@ -35,3 +37,5 @@ extern const OutlinedLabelEntry kEndCaption;
 // The message: yellow letters, as the status line's, outlined in the frame's dark edge.
 extern const OutlinedLabelEntry kMessage;
 } // namespace indicator_layout
+
+} // namespace suporte

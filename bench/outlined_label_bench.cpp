@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace suporte;
+
 namespace {
 
 constexpr PixelColor kSkin = RgbColor(30, 90, 200);

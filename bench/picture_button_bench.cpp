@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace suporte;
+
 namespace {
 
 using namespace picture_button_test;

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace suporte {
+
 const char* ToString(ConnectionState state) {
     switch (state) {
     case ConnectionState::Idle:
@@ -554,3 +556,5 @@ void ConnectionController::UpdatePolling() {
     poll_->SetEnabled(needed);
     viewerWatch_->SetEnabled(state_ == ConnectionState::Connected && !watchedViewers_.empty());
 }
+
+} // namespace suporte

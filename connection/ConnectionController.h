@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 class ConnectionView;
 class EstablishedConnections;
 class InternetProbe;
@@ -172,3 +174,5 @@ private:
     bool lookConnected_ = false; // the window reads "Desconectar"
     bool terminated_ = false;
 };
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace suporte {
+
 std::string MachineIdentity::GetLocalIP() {
     const auto name = sockets_.HostName();
     const auto address = name ? sockets_.LookupHost(*name) : std::nullopt;
@@ -37,3 +39,5 @@ std::string MachineIdentity::GetMachineName() {
     const auto name = sockets_.LookupAddress(address);
     return name ? *name : texts::kInvalidHost;
 }
+
+} // namespace suporte

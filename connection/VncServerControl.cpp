@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace suporte {
+
 namespace {
 bool IsFile(const std::string& path) {
     std::error_code ec;
@@ -46,3 +48,5 @@ std::shared_ptr<const ProcessExit> VncServerControl::ConnectViewer(const std::st
         return nullptr;
     return launcher_.Start(folder_ + kServerFile, {"-connect", *accepted});
 }
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace suporte {
+
 int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar) {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
     switch (alignment) {
@@ -50,3 +52,5 @@ outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& 
     }
     return mask;
 }
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+namespace suporte {
+
 // Where the outlined label's caption meets Qt's text engine.
 
 // The text flags of every copy of the caption: the horizontal alignment, always from the top,
@@ -20,3 +22,5 @@ int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar)
 // they do in the label's own font metrics.
 outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX,
                                            int dpiY);
+
+} // namespace suporte

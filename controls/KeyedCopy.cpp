@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace suporte {
+
 namespace keyed_copy {
 
 namespace {
@@ -136,3 +138,5 @@ void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key) {
 }
 
 } // namespace keyed_copy
+
+} // namespace suporte

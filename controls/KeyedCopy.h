@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // The keyed copy of the outlined label: drawing a picture so that the pixels of one colour are
 // left out and whatever lies under them stays. Built, as on the window system, from a
 // colour-to-monochrome mask and three raster operations, here over plain pixel buffers.
@@ -64,3 +66,5 @@ void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, PixelColor key, int dstX, int
 void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key);
 
 } // namespace keyed_copy
+
+} // namespace suporte

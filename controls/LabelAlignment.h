@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // Horizontal placement of a label's text inside its rectangle.
 enum class TextAlignment : std::uint8_t {
     Left = 0,
@@ -16,3 +18,5 @@ enum class TextLayout : std::uint8_t {
     Center = 1,
     Bottom = 2,
 };
+
+} // namespace suporte

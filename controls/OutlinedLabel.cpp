@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace suporte {
+
 namespace {
 
 // The picture with its key-coloured pixels fully transparent and all others fully opaque, so
@@ -260,3 +262,5 @@ void OutlinedLabel::changeEvent(QEvent* event) {
         break;
     }
 }
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 
 class QEnterEvent;
 
+namespace suporte {
+
 // A label that draws its caption with an outline of a chosen colour and thickness around the
 // letters, an optional 3-D edge or drop shadow, and a second look while the pointer is over it.
 //
@@ -139,3 +141,5 @@ private:
     // The left button went down on this label: only then does its release click.
     bool clicked_ = false;
 };
+
+} // namespace suporte

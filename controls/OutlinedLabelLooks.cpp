@@ -1,5 +1,7 @@
 #include "OutlinedLabelLooks.h"
 
+namespace suporte {
+
 namespace {
 
 template <typename T> bool Store(T& field, T value) {
@@ -54,3 +56,5 @@ void OutlinedLabelLooks::ApplyOnMouseLook() {
 void OutlinedLabelLooks::RestoreNormalLook() {
     current_ = saved_;
 }
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // One set of the five values that decide how an outlined label draws its caption.
 struct OutlineLook {
     TextEffect textStyle = TextEffect::None;
@@ -69,3 +71,5 @@ private:
     OutlineLook onMouse_{TextEffect::None, 1, colors::Yellow, 1, colors::ButtonShadow};
     OutlineLook saved_{};
 };
+
+} // namespace suporte

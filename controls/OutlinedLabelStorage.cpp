@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace suporte {
+
 namespace {
 
 struct StoredProperty {
@@ -101,3 +103,5 @@ OutlinedLabelStoredValues ReadLayoutEntries(std::span<const LayoutEntry> entries
                 p.write(values, entry.value);
     return values;
 }
+
+} // namespace suporte

@@ -1,5 +1,7 @@
 #include "OutlinedTextPixels.h"
 
+namespace suporte {
+
 namespace outlined_text {
 
 std::vector<TextCopy> TextEffectCopies(TextEffect style, std::uint8_t shadowWidth, PixelColor shadowColor) {
@@ -82,3 +84,5 @@ PixelImage PaintOutlinedText(const GlyphMask& mask, PixelColor background, std::
 }
 
 } // namespace outlined_text
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+namespace suporte {
+
 namespace outlined_text {
 
 // The drawing of an outlined label over plain pixels. The caption is rendered once, as a mask of
@@ -61,3 +63,5 @@ void StampMask(PixelImage& image, const GlyphMask& mask, int dx, int dy, PixelCo
 PixelImage PaintOutlinedText(const GlyphMask& mask, PixelColor background, std::span<const TextCopy> copies);
 
 } // namespace outlined_text
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPointer>
 
+namespace suporte {
+
 namespace {
 
 // Qt takes an empty QRegion as "no mask", which would show the whole rectangle. A region that
@@ -314,3 +316,5 @@ void PictureButton::GroupPressed(int groupIndex, const PictureButton* sender) {
         return;
     SetAllStates(false);
 }
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace suporte {
+
 // A push button drawn entirely from one picture, its glyph. The colour of the glyph's top-left
 // pixel marks what lies outside the button: the widget is masked to the glyph's shape grown by one
 // pixel, so clicks outside the shape fall through to what lies beneath. It paints one of up to
@@ -134,3 +136,5 @@ private:
     bool clickStarted_ = false;
     bool doubleClickPress_ = false;
 };
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace suporte {
+
 namespace PictureButtonPixels {
 namespace {
 
@@ -267,3 +269,5 @@ StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const
 }
 
 } // namespace PictureButtonPixels
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace suporte {
+
 // The pixel work of the picture button: from its glyph to the window outline and the prepared
 // up, down and hot images. Plain functions over PixelImage; the widget only applies the results.
 //
@@ -86,3 +88,5 @@ struct StateImages {
 StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const StateImageSettings& settings);
 
 } // namespace PictureButtonPixels
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // The value types of the picture button. They carry no Qt, so the pixel functions and their tests
 // share them with the widget.
 
@@ -46,3 +48,5 @@ private:
     DitherStyle style_ = DitherStyle::Fill;
     PixelColor color_ = colors::NoColor;
 };
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include "ControlError.h"
 #include "QtPixels.h"
 
+namespace suporte {
+
 PictureData PictureData::FromBitmap(const PixelImage& pixels) {
     if (pixels.Empty())
         return {};
@@ -80,3 +82,5 @@ QImage PictureData::DrawingImage() const {
     }
     return out;
 }
+
+} // namespace suporte

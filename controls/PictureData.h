@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace suporte {
+
 // What a picture holds. Only a bitmap can be read pixel by pixel and drawn with a transparent
 // colour; a JPEG is drawn opaque and an icon with its own alpha channel.
 enum class PictureKind { None, Bitmap, Jpeg, Icon };
@@ -68,3 +70,5 @@ private:
     TransparentColorMode mode_ = TransparentColorMode::Auto;
     PixelColor fixedTransparentColor_ = colors::NoColor;
 };
+
+} // namespace suporte

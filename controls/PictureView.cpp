@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace suporte {
+
 PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth, int controlHeight, bool center,
                           bool stretch, bool proportional) {
     int w = pictureWidth;
@@ -129,3 +131,5 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace suporte {
+
 // Where a picture of the given size goes inside a control of the given size: at its natural size
 // at the top-left corner; with `stretch` filling the control; with `proportional` scaled to fit
 // the control without changing its shape (a picture larger than the control is shrunk that way
@@ -66,3 +68,5 @@ private:
     bool proportional_ = false;
     bool transparent_ = false;
 };
+
+} // namespace suporte

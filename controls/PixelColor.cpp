@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace suporte {
+
 PixelColor ResolveColor(PixelColor c) {
     if (!IsSystemColor(c))
         return c == colors::NoColor ? colors::Black : (c & 0x00FFFFFFu);
@@ -42,3 +44,5 @@ PixelColor ResolveColor(PixelColor c) {
     const auto index = c & 0xFFu;
     return index < scheme.size() ? scheme[index] : colors::Black;
 }
+
+} // namespace suporte

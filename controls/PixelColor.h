@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // Colours as the layout and the skinned controls store them: 0x00BBGGRR for plain RGB (red in
 // the low byte), 0x80000000 + n for the window system's colour n, colors::NoColor for "no colour".
 using PixelColor = std::uint32_t;
@@ -43,3 +45,5 @@ constexpr int GreenOf(PixelColor c) {
 constexpr int BlueOf(PixelColor c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace suporte {
+
 // A plain picture in memory: row-major, top row first, each pixel a plain RGB colour in the
 // PixelColor form 0x00BBGGRR. The pixel functions of the skinned controls work on these, so they
 // can be tested without a display.
@@ -38,3 +40,5 @@ struct PixelRect {
     int bottom = 0;
     bool operator==(const PixelRect&) const = default;
 };
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 namespace {
 // 0xAARRGGBB and 0x00BBGGRR differ only in the order of red and blue: one swap a pixel, on
 // whole rows, which the compiler turns into vector code (the skin is 250 000 pixels).
@@ -47,3 +49,5 @@ QRegion RegionFromRects(const std::vector<PixelRect>& rects) {
     region.setRects(qrects.constData(), static_cast<int>(qrects.size()));
     return region;
 }
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <vector>
 
+namespace suporte {
+
 // The one place where the controls' plain pictures and rectangles meet Qt's types.
 PixelImage PixelImageFromQImage(const QImage& image);
 QImage QImageFromPixelImage(const PixelImage& image);
@@ -17,3 +19,5 @@ inline QColor QColorFromTColor(PixelColor c) {
     const PixelColor rgb = ResolveColor(c);
     return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace suporte {
+
 BorderStyle BorderStyleOf(const QWidget* form) {
     return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? BorderStyle::Frameless : BorderStyle::Sizeable;
 }
@@ -154,3 +156,5 @@ void ShapedWindow::mouseReleaseEvent(QMouseEvent* event) {
         drag_.stage = DragStage::None;
     PictureView::mouseReleaseEvent(event);
 }
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace suporte {
+
 // A form's border style as far as the window system here knows one: with the usual frame and
 // title bar, or none at all (the top-level window carries Qt::FramelessWindowHint).
 enum class BorderStyle { Frameless, Sizeable };
@@ -80,3 +82,5 @@ private:
     bool alwaysMove_ = true;
     Drag drag_;
 };
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace suporte {
+
 namespace shaped_form {
 
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
@@ -36,3 +38,5 @@ std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
 }
 
 } // namespace shaped_form
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace suporte {
+
 // The outline of a shaped window, worked out from its picture alone: which pixels of the window
 // stay and which are cut out. No window system is involved, so the widget only has to hand the
 // result to the window (as its mask).
@@ -25,3 +27,5 @@ struct Origin {
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin = {});
 
 } // namespace shaped_form
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // The look of an outlined label's letters: none, a 3-D edge lit from the top left (raised) or
 // from the bottom right (recessed), or a drop shadow. Stored as one byte.
 enum class TextEffect : std::uint8_t {
@@ -10,3 +12,5 @@ enum class TextEffect : std::uint8_t {
     Recessed = 2,
     Shadow = 3,
 };
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include "FuzzInput.h"
 #include "controls/PixelImage.h"
 
+namespace suporte {
+
 // Small pictures from a palette of a few plain RGB colours, so that runs, holes and edges appear
 // often instead of every pixel differing from every other.
 inline constexpr PixelColor kFuzzPalette[] = {colors::Black, colors::White, colors::Red, 0x00C0C0C0};
@@ -20,3 +22,5 @@ inline PixelImage ConsumePicture(FuzzInput& in, int maxWidth, int maxHeight, int
     }
     return picture;
 }
+
+} // namespace suporte

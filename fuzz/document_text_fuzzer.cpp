@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+using namespace suporte;
+
 namespace {
 
 // The types the help desk sends, charsets a page may name (known, unknown, multi-byte), and

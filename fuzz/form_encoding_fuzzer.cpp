@@ -3,6 +3,8 @@
 #include "FuzzInput.h"
 #include "connection/FormEncoding.h"
 
+using namespace suporte;
+
 namespace {
 
 bool StaysAsIs(unsigned char c) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+using namespace suporte;
+
 namespace {
 
 struct HeaderErrors {

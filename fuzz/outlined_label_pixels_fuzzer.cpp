@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace suporte;
+
 using namespace outlined_text;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace suporte;
+
 using namespace PictureButtonPixels;
 
 namespace {

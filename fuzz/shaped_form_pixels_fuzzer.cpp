@@ -3,6 +3,8 @@
 #include "FuzzPictures.h"
 #include "controls/ShapedWindowPixels.h"
 
+using namespace suporte;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
     const shaped_form::Origin origin{in.Range(-100000, 100000), in.Range(-100000, 100000)};

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace suporte;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using A = AnswerStep::Action;
     const std::string_view body(reinterpret_cast<const char*>(data), size);

@@ -5,6 +5,8 @@
 #include "connection/Trim.h"
 #include "connection/ViewerAddress.h"
 
+using namespace suporte;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view address(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> accepted = AcceptViewerAddress(address);

@@ -22,6 +22,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 // Message boxes answered by the test: each question takes the next queued answer (Yes/OK when
 // none is queued) and every box is recorded.
 class FakeShell final : public ApplicationShell {
@@ -118,3 +120,5 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
 };
+
+} // namespace suporte

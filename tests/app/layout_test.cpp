@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 struct Expected {
@@ -197,3 +199,5 @@ TEST_F(BuiltWindow, ALongStatusIsCutAtTheLabelsBottomEdge) {
 }
 
 } // namespace
+
+} // namespace suporte

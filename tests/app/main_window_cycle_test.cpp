@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -124,3 +126,5 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
 }
 
 } // namespace
+
+} // namespace suporte

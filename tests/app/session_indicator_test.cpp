@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using ::testing::Contains;
@@ -177,3 +179,5 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 class Shell : public ShownWindowTest {
@@ -177,3 +179,5 @@ TEST_F(Shell, PressedButtonsShowThePressedPicture) {
 }
 
 } // namespace
+
+} // namespace suporte

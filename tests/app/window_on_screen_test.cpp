@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 const QColor kBackdrop(200, 30, 40);
@@ -141,3 +143,5 @@ TEST_F(WindowOnScreen, APressOnTheBarePanelDragsOnlyThere) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace suporte {
+
 struct ConnectionRig {
     static constexpr const char* kBase = "http://127.0.0.1:18080/suporte/";
     static constexpr const char* kListener = "suporte.velta.example:5500";
@@ -83,3 +85,5 @@ struct ConnectionRig {
     }
     static std::string Url(const std::string& page) { return kBase + page; }
 };
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // Records navigations; the test delivers completed documents itself.
 class FakeBrowser final : public Browser {
 public:
@@ -36,3 +38,5 @@ public:
     std::function<void(LoadFailure)> onFailed;
     int stops = 0;
 };
+
+} // namespace suporte

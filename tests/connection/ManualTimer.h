@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace suporte {
+
 class ManualTimer;
 
 // Time as the test tells it: Advance runs every timer that falls due, in order, without sleeping.
@@ -67,3 +69,5 @@ inline void ManualClock::Advance(std::int64_t ms) {
     }
     now_ = end;
 }
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
@@ -124,3 +126,5 @@ TEST_F(BrowserProxy, TheProgramsBrowserTakesTheProxyFromTheEnvironment) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
@@ -290,3 +292,5 @@ TEST(DocumentText, TakesTheVisibleTextOfHtmlInItsCharset) {
 }
 
 } // namespace
+
+} // namespace suporte

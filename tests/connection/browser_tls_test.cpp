@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
@@ -145,3 +147,5 @@ TEST_F(BrowserTls, AConnectionLostAfterTheHandshakeIsANetworkFailure) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace suporte {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -759,3 +761,5 @@ TEST_F(Controller, TheWatchdogLeavesAServerThatIsStillStartingAlone) {
 }
 
 } // namespace
+
+} // namespace suporte

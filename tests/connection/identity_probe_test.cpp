@@ -16,6 +16,8 @@
 #include <iterator>
 #include <thread>
 
+namespace suporte {
+
 namespace {
 
 // A TCP listener on 127.0.0.1; closing it leaves a port that refuses connections.
@@ -129,3 +131,5 @@ TEST(MachineIdentity, AFailingForwardLookupFails) {
 }
 
 } // namespace
+
+} // namespace suporte

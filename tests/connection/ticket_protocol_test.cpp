@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 // Readable failure output: gtest finds this by the type's own namespace.
 std::ostream& operator<<(std::ostream& out, const AnswerStep& step) {
     return out << "{" << static_cast<int>(step.action) << ", \"" << step.text << "\"}";
@@ -113,3 +115,5 @@ TEST(TicketAnswer, ActsOnEachAnswerInOrder) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::string_literals;
@@ -121,3 +123,5 @@ TEST(ViewerAddress, TheServiceAnswerIsTrimmedFirst) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -13,6 +13,8 @@
 #include <functional>
 #include <set>
 
+namespace suporte {
+
 namespace {
 
 constexpr PixelColor kSkin = RgbColor(30, 90, 200);
@@ -80,3 +82,5 @@ TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
     EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
     EXPECT_EQ(entries, 1);
 }
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace suporte {
+
 using namespace keyed_copy;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(StretchBitmapKeyed, MonochromeBitmapIsKeyedOnWhite) {
     expected.At(1, 0) = colors::Black;
     EXPECT_EQ(screen, expected);
 }
+
+} // namespace suporte

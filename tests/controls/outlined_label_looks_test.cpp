@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 void PrintTo(const OutlineLook& l, std::ostream* os) {
     *os << "{style " << int(l.textStyle) << ", border " << int(l.borderWidth) << " #" << std::hex << l.borderColor
         << ", shadow " << std::dec << int(l.shadowWidth) << " #" << std::hex << l.shadowColor << std::dec << "}";
@@ -258,3 +260,5 @@ TEST(LayoutStorage, ReaderGoesThroughTheSetters) {
     EXPECT_EQ(read.looks.OnMouse().borderWidth, 1);
     EXPECT_EQ(read.looks.Current().borderWidth, 200);
 }
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace suporte {
+
 using namespace outlined_text;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(StampMask, DropsWhatFallsOutsideAndDoesNotWrap) {
     StampMask(image, mask, 0, 3, colors::Black);
     EXPECT_EQ(Art(image), (std::vector<std::string>{"..f", "...", "..."}));
 }
+
+} // namespace suporte

@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace suporte {
+
 namespace {
 
 // A skin colour that no copy of the caption uses.
@@ -506,3 +508,5 @@ TEST(CaptionMask, CentredTextHasEvenMargins) {
         EXPECT_LE(std::abs(left - (mask.width - 1 - right)), 2) << caption;
     }
 }
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 void ClickAt(QPoint global) {
@@ -50,3 +52,5 @@ INSTANTIATE_TEST_SUITE_P(Child, PictureButtonOnX, ::testing::Values(false, true)
                          [](const auto& info) { return info.param ? "Native" : "WindowLess"; });
 
 } // namespace
+
+} // namespace suporte

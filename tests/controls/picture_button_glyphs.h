@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // Glyphs for the picture button tests, built in the test so every pixel is known.
 namespace picture_button_test {
 
@@ -46,3 +48,5 @@ inline PixelImage PressedGlyph() {
 }
 
 } // namespace picture_button_test
+
+} // namespace suporte

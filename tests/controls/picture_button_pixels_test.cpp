@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 using namespace PictureButtonPixels;
 using namespace picture_button_test;
 
@@ -331,3 +333,5 @@ TEST(PictureButtonImages, FlatBuildsTheHotImage) {
 }
 
 } // namespace
+
+} // namespace suporte

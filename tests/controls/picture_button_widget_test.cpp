@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 using namespace picture_button_test;
 
 namespace {
@@ -507,3 +509,5 @@ TEST_F(PictureButtonWidget, DispatchedPressFollowsTheOutline) {
 }
 
 } // namespace
+
+} // namespace suporte

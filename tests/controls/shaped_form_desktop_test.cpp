@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+namespace suporte {
+
 namespace {
 
 namespace outline = shaped_form_pictures::outline;
@@ -210,3 +212,5 @@ TEST_F(ShapedFormDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBe
 }
 
 } // namespace
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace suporte {
+
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "[" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
 }
@@ -168,3 +170,5 @@ TEST(PictureDataTest, BitmapDropsAlpha) {
 }
 
 } // namespace
+
+} // namespace suporte

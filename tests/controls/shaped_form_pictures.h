@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 namespace shaped_form_pictures {
 
 constexpr PixelColor kBlue = RgbColor(0, 0, 255);
@@ -74,3 +76,5 @@ inline PixelImage Background() {
 } // namespace outline
 
 } // namespace shaped_form_pictures
+
+} // namespace suporte

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "[" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
 }
@@ -124,3 +126,5 @@ TEST(ShapeRunsCoverage, MoreThanTwentyFiveThousandRunsAreAllKept) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace suporte {
+
 namespace shaped_form_screen {
 
 namespace {
@@ -80,3 +82,5 @@ bool WindowManagerRunning() {
 }
 
 } // namespace shaped_form_screen
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 
 #include <QPoint>
 
+namespace suporte {
+
 namespace shaped_form_screen {
 
 // The screen's pixels in the given rectangle of the root window; colors::NoColor where it leaves the screen.
@@ -17,3 +19,5 @@ QPoint WindowOrigin(unsigned long window);
 bool WindowManagerRunning();
 
 } // namespace shaped_form_screen
+
+} // namespace suporte

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 namespace {
 
 using shaped_form_pictures::Picture;
@@ -358,3 +360,5 @@ TEST_F(ShapedFormTest, DragThroughTheFormWindow) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -150,3 +152,5 @@ std::optional<WindowId> WaitForDialog(XScreen& screen, const std::string& utf8Ca
 bool AnswerDialog(XScreen& screen, Xdotool& input, WindowId dialog, const QString& key) {
     return input.Focus(dialog) && input.Keys({key}) && WaitUntil([&] { return !screen.IsShown(dialog); }, 5s);
 }
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace suporte {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -76,3 +78,5 @@ bool ProcessExists(pid_t pid) {
     struct stat status {};
     return pid > 0 && stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0;
 }
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace suporte {
+
 namespace {
 
 std::string TitleOf(Display* display, Window window) {
@@ -262,3 +264,5 @@ QImage XScreen::Grab(unsigned long drawable, const QRect& area) {
     XDestroyImage(image);
     return result;
 }
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,3 +162,5 @@ TEST_F(IndicatorOnScreen, EncerrarWithTheMouseAndWithEnterEndsTheConnection) {
 }
 
 } // namespace
+
+} // namespace suporte

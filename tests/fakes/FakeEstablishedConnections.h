@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // The kernel's connection tables as a set of "host:port" the server is connected to; records
 // every question with the time it was asked.
 class FakeEstablishedConnections final : public EstablishedConnections {
@@ -31,3 +33,5 @@ public:
 private:
     std::function<std::int64_t()> now_;
 };
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // Records every program start instead of starting it. Each start's exit stays open until the
 // test sets it (exitCode decides a start's exit at once when set).
 class FakeProcessLauncher final : public ProcessLauncher {
@@ -41,3 +43,5 @@ public:
     std::optional<int> exitCode = 0;
     std::function<void(const Launch&)> onStart;
 };
+
+} // namespace suporte

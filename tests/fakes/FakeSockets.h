@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // A resolver and network given by the test; records the connections opened and closed.
 class FakeSockets final : public Sockets {
 public:
@@ -48,3 +50,5 @@ public:
 private:
     int nextHandle_ = 3;
 };
+
+} // namespace suporte

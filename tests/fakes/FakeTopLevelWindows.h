@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // A desktop made of titles; records the close requests it receives.
 class FakeTopLevelWindows final : public TopLevelWindows {
 public:
@@ -25,3 +27,5 @@ public:
     std::set<std::string> titles;
     std::vector<std::string> closeRequests;
 };
+
+} // namespace suporte

@@ -21,6 +21,8 @@
 
 extern char** environ;
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -159,3 +161,5 @@ TEST(EstablishedConnections, OnlyTheServersProcessesAndTheirChildrenCount) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 struct Latin1Case {
@@ -33,3 +35,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, Latin1Test,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace suporte

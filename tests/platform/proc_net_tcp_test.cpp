@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+namespace suporte {
+
 // Found by gtest beside the row type, in the global namespace.
 void PrintTo(const TcpSocketRow& r, std::ostream* out) {
     *out << "port " << r.localPort << " -> " << r.remotePort << " state " << r.state << " inode " << r.inode;
@@ -106,3 +108,5 @@ TEST(ParseTcpTable, ReadsEveryRowOfTheLiveTables) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -17,6 +17,8 @@
 #include <map>
 #include <sstream>
 
+namespace suporte {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(ProcessLauncherTest, MissingProgramStartsNothingAndLeavesNoZombie) {
 }
 
 } // namespace
+
+} // namespace suporte

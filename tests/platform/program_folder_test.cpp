@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace suporte {
+
 namespace fs = std::filesystem;
 
 TEST(ProgramFolderTest, IsTheFolderOfTheRunningExecutableWithTrailingSeparator) {
@@ -13,3 +15,5 @@ TEST(ProgramFolderTest, IsTheFolderOfTheRunningExecutableWithTrailingSeparator) 
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(fs::path(folder), fs::read_symlink("/proc/self/exe").parent_path() / "");
 }
+
+} // namespace suporte

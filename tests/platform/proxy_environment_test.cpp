@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace suporte {
+
 namespace {
 
 TEST(ProxyEnvironment, TakesEachVariableInLowerCaseBeforeUpperCase) {
@@ -106,3 +108,5 @@ TEST(ProxyEnvironment, TheProbeGoesToTheProxyOfTheService) {
 }
 
 } // namespace
+
+} // namespace suporte

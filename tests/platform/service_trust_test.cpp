@@ -5,6 +5,8 @@
 #include <QSslCertificate>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 TEST(ServiceTrust, EmbedsEveryCertificateOfTheFileItWasGiven) {
@@ -25,3 +27,5 @@ TEST(ServiceTrust, WithoutAFileTheSystemStoreAndWithAnEmptyOneNothingIsTrusted) 
 }
 
 } // namespace
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace suporte {
+
 namespace {
 
 // A TCP listener on 127.0.0.1 on a port of the system's choosing.
@@ -121,3 +123,5 @@ TEST(SocketsTest, FailedConnectionsGiveMinusOneAndLeakNoDescriptor) {
 }
 
 } // namespace
+
+} // namespace suporte

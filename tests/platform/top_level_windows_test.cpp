@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <optional>
 
+namespace suporte {
+
 namespace {
 
 // Windows of our own on the test's private X server, made with plain Xlib so that every way of
@@ -326,3 +328,5 @@ TEST_F(TopLevelWindowsTest, WithoutDisplayNothingIsFound) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 TEST(Windows1252, FromUtf8KeepsWhatItCanHoldAndMarksTheRest) {
@@ -37,3 +39,5 @@ TEST(Windows1252, RoundTripsEveryByte) {
 }
 
 } // namespace
+
+} // namespace suporte

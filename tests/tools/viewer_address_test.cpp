@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+namespace suporte {
+
 namespace {
 
 struct AddressCase {
@@ -61,3 +63,5 @@ TEST(InstallerArgumentsTest, JoinsFolderAndNameWithOneSeparator) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -17,6 +17,8 @@
 #include <memory>
 #include <thread>
 
+namespace suporte {
+
 namespace {
 
 constexpr auto kKillWait = std::chrono::seconds(3);
@@ -158,3 +160,5 @@ int ConnectServer(const std::string& address) {
     close(requests);
     return taken ? 0 : 1;
 }
+
+} // namespace suporte

@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+namespace suporte {
+
 namespace {
 
 constexpr const char* kKeeperProperty = "_WINVNC_KEEPER_PID";
@@ -90,3 +92,5 @@ std::optional<ServerWindow> FindServerWindow(Display* display) {
     }
     return std::nullopt;
 }
+
+} // namespace suporte
