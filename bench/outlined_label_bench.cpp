@@ -71,9 +71,9 @@ void BM_ComposeAndKeyConnectLabel(benchmark::State& state) {
                            colors::Green};
     PixelImage surface(102, 19, kSkin);
     for (auto _ : state) {
-        const auto copies = outlined_text::PaintCopies(look, true, colors::WindowText);
-        const PixelImage picture = outlined_text::PaintOutlinedText(mask, colors::Gray, copies);
-        keyed_copy::DrawBitmapKeyed(surface, 0, 0, picture, colors::Gray);
+        const auto copies = PaintCopies(look, true, colors::WindowText);
+        const PixelImage picture = PaintOutlinedText(mask, colors::Gray, copies);
+        DrawBitmapKeyed(surface, 0, 0, picture, colors::Gray);
         benchmark::DoNotOptimize(surface.pixels.data());
     }
 }

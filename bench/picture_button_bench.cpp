@@ -13,15 +13,14 @@ namespace {
 
 using namespace picture_button_test;
 
-const PictureButtonPixels::StateImageSettings kSettings{ButtonStyle::Highlight, DitherStyle::Fill, colors::NoColor,
-                                                        kBackground};
+const StateImageSettings kSettings{ButtonStyle::Highlight, DitherStyle::Fill, colors::NoColor, kBackground};
 
 // The pixel work alone: outline rectangles, edge points, up and down image.
 void BM_RebuildPressedGlyph(benchmark::State& state) {
     const PixelImage glyph = PressedGlyph();
     for (auto _ : state) {
-        auto outline = PictureButtonPixels::BuildOutline(glyph, true);
-        auto images = PictureButtonPixels::BuildStateImages(glyph, outline.keyColor, kSettings);
+        auto outline = BuildOutline(glyph, true);
+        auto images = BuildStateImages(glyph, outline.keyColor, kSettings);
         benchmark::DoNotOptimize(outline);
         benchmark::DoNotOptimize(images);
     }
@@ -33,9 +32,9 @@ void BM_RebuildPressedGlyphWithQtTypes(benchmark::State& state) {
     const QImage picture = QImageFromPixelImage(PressedGlyph());
     for (auto _ : state) {
         const PixelImage glyph = PixelImageFromQImage(picture);
-        const auto outline = PictureButtonPixels::BuildOutline(glyph, true);
+        const auto outline = BuildOutline(glyph, true);
         QRegion mask = RegionFromRects(outline.rects);
-        const auto images = PictureButtonPixels::BuildStateImages(glyph, outline.keyColor, kSettings);
+        const auto images = BuildStateImages(glyph, outline.keyColor, kSettings);
         QImage up = QImageFromPixelImage(images.up);
         QImage down = QImageFromPixelImage(images.down);
         benchmark::DoNotOptimize(mask);

@@ -20,15 +20,15 @@ PixelImage Checkered() {
 
 void ScanRuns(benchmark::State& state, const PixelImage& picture) {
     for (auto _ : state) {
-        auto runs = shaped_form::ShapeRuns(picture, {0, 1});
+        auto runs = ShapeRuns(picture, {0, 1});
         benchmark::DoNotOptimize(runs.data());
     }
-    state.counters["runs"] = static_cast<double>(shaped_form::ShapeRuns(picture).size());
+    state.counters["runs"] = static_cast<double>(ShapeRuns(picture).size());
 }
 
 void ScanRunsAndRegion(benchmark::State& state, const PixelImage& picture) {
     for (auto _ : state) {
-        const QRegion region = RegionFromRects(shaped_form::ShapeRuns(picture, {0, 1}));
+        const QRegion region = RegionFromRects(ShapeRuns(picture, {0, 1}));
         benchmark::DoNotOptimize(region.rectCount());
     }
 }

@@ -25,9 +25,8 @@ int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar)
     return flags;
 }
 
-outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX,
-                                           int dpiY) {
-    outlined_text::GlyphMask mask(size.width(), size.height());
+GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX, int dpiY) {
+    GlyphMask mask(size.width(), size.height());
     if (mask.width == 0 || mask.height == 0 || caption.isEmpty())
         return mask;
 

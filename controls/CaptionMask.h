@@ -20,7 +20,6 @@ int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar)
 // into a mask of the pixels its glyphs set. The font is used without anti-aliasing, so a pixel is
 // either text or not. dpi is that of the surface the label sits on, so point sizes come out as
 // they do in the label's own font metrics.
-outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX,
-                                           int dpiY);
+GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX, int dpiY);
 
 } // namespace suporte

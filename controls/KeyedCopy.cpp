@@ -4,8 +4,6 @@
 
 namespace suporte {
 
-namespace keyed_copy {
-
 namespace {
 
 PixelColor Combine(RasterOp op, PixelColor dst, PixelColor src) {
@@ -136,7 +134,5 @@ void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key) {
     const int h = bitmap.pixels.height;
     StretchBitmapKeyed(dst, bitmap, key, x, y, w, h, 0, 0, w, h);
 }
-
-} // namespace keyed_copy
 
 } // namespace suporte

@@ -11,7 +11,6 @@ namespace suporte {
 // left out and whatever lies under them stays. Built, as on the window system, from a
 // colour-to-monochrome mask and three raster operations, here over plain pixel buffers.
 // Palettes play no part on true-colour buffers and are left out.
-namespace keyed_copy {
 
 // The raster operations the keyed copy is made of, with the window system's codes.
 enum class RasterOp : std::uint32_t {
@@ -64,7 +63,5 @@ void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, PixelColor key, int dstX, int
 
 // The whole bitmap at (x, y), unscaled, its key-coloured pixels left out.
 void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key);
-
-} // namespace keyed_copy
 
 } // namespace suporte

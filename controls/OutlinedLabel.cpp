@@ -19,7 +19,7 @@ namespace {
 // that drawing it over the parent replaces exactly the pixels the keyed copy draws and keeps the
 // parent's pixels everywhere else. The mask is the keyed copy's own colour-to-monochrome step.
 QImage KeyedOut(const PixelImage& picture, PixelColor key) {
-    const PixelImage leftOut = keyed_copy::MonochromeFromColor(picture, ResolveColor(key));
+    const PixelImage leftOut = MonochromeFromColor(picture, ResolveColor(key));
     QImage out(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -191,8 +191,8 @@ void OutlinedLabel::paintEvent(QPaintEvent*) {
     const auto mask =
         RenderCaptionMask(caption_, font(), size(), CaptionTextFlags(alignment_, wordWrap_, showAccelChar_),
                           logicalDpiX(), logicalDpiY());
-    const auto copies = outlined_text::PaintCopies(looks_.Current(), isEnabled(), fontColor_);
-    const PixelImage picture = outlined_text::PaintOutlinedText(mask, color_, copies);
+    const auto copies = PaintCopies(looks_.Current(), isEnabled(), fontColor_);
+    const PixelImage picture = PaintOutlinedText(mask, color_, copies);
     QPainter painter(this);
     painter.drawImage(0, 0, transparent_ ? KeyedOut(picture, color_) : QImageFromPixelImage(picture));
 }

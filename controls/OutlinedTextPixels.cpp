@@ -2,8 +2,6 @@
 
 namespace suporte {
 
-namespace outlined_text {
-
 std::vector<TextCopy> TextEffectCopies(TextEffect style, std::uint8_t shadowWidth, PixelColor shadowColor) {
     switch (style) {
     case TextEffect::Raised:
@@ -82,7 +80,5 @@ PixelImage PaintOutlinedText(const GlyphMask& mask, PixelColor background, std::
         Stamp(image, mask, points, copy.dx, copy.dy, ResolveColor(copy.color));
     return image;
 }
-
-} // namespace outlined_text
 
 } // namespace suporte

@@ -10,8 +10,6 @@
 
 namespace suporte {
 
-namespace outlined_text {
-
 // The drawing of an outlined label over plain pixels. The caption is rendered once, as a mask of
 // the pixels its glyphs set inside the label's rectangle; every copy of the caption (face,
 // outline, 3-D edge, shadow) is that same mask moved by an offset and stamped in one colour. So
@@ -61,7 +59,5 @@ void StampMask(PixelImage& image, const GlyphMask& mask, int dx, int dy, PixelCo
 // The label's off-screen picture: mask-sized, filled with background, then every copy stamped in
 // order, each covering what earlier copies drew under its glyph pixels.
 PixelImage PaintOutlinedText(const GlyphMask& mask, PixelColor background, std::span<const TextCopy> copies);
-
-} // namespace outlined_text
 
 } // namespace suporte

@@ -97,21 +97,21 @@ void PictureButton::Loaded() {
 }
 
 void PictureButton::BuildShape() {
-    const auto outline = PictureButtonPixels::BuildOutline(glyph_, buttonVisible_);
+    const auto outline = BuildOutline(glyph_, buttonVisible_);
     shapeReady_ = true;
     switch (outline.kind) {
-    case PictureButtonPixels::OutlineKind::Hidden:
+    case OutlineKind::Hidden:
         // The images and the key colour stay as they were; they are rebuilt when shown again.
         outlineState_ = OutlineState::Hidden;
         outline_ = QRegion();
         setMask(NothingInside());
         return;
-    case PictureButtonPixels::OutlineKind::WholeRectangle:
+    case OutlineKind::WholeRectangle:
         outlineState_ = OutlineState::None;
         outline_ = QRegion();
         clearMask();
         break;
-    case PictureButtonPixels::OutlineKind::Shape:
+    case OutlineKind::Shape:
         outlineState_ = OutlineState::Shape;
         outline_ = RegionFromRects(outline.rects);
         setMask(outline_);
@@ -129,12 +129,12 @@ PixelColor PictureButton::Background() const {
 }
 
 void PictureButton::BuildStateImages() {
-    PictureButtonPixels::StateImageSettings settings;
+    StateImageSettings settings;
     settings.style = style_;
     settings.ditherStyle = dither_->Style();
     settings.ditherColor = dither_->Color();
     settings.background = Background();
-    const auto images = PictureButtonPixels::BuildStateImages(glyph_, keyColor_, settings);
+    const auto images = suporte::BuildStateImages(glyph_, keyColor_, settings);
     upImage_ = QImageFromPixelImage(images.up);
     downImage_ = QImageFromPixelImage(images.down);
     if (style_ == ButtonStyle::Flat)

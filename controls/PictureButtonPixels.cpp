@@ -5,7 +5,6 @@
 
 namespace suporte {
 
-namespace PictureButtonPixels {
 namespace {
 
 // Calls onRun(first, end) for every run of inside pixels on row y that ends at an outside pixel
@@ -267,7 +266,5 @@ StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const
         images.hot = PaintStateImage(glyph, points, ButtonImage::Hot, settings);
     return images;
 }
-
-} // namespace PictureButtonPixels
 
 } // namespace suporte

@@ -12,7 +12,6 @@ namespace suporte {
 //
 // The colour of glyph pixel (0, 0) is the key colour: pixels of that colour lie outside the
 // button's shape, every other pixel inside it.
-namespace PictureButtonPixels {
 
 struct PixelPoint {
     int x = 0;
@@ -86,7 +85,5 @@ struct StateImages {
 
 // All prepared images of the glyph: the edge points once, then the up, down and (flat) hot image.
 StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const StateImageSettings& settings);
-
-} // namespace PictureButtonPixels
 
 } // namespace suporte

@@ -4,8 +4,6 @@
 
 namespace suporte {
 
-namespace shaped_form {
-
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
     std::vector<PixelRect> runs;
     if (picture.Empty())
@@ -36,7 +34,5 @@ std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
     }
     return runs;
 }
-
-} // namespace shaped_form
 
 } // namespace suporte

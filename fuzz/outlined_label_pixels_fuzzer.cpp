@@ -9,8 +9,6 @@
 
 using namespace suporte;
 
-using namespace outlined_text;
-
 namespace {
 
 constexpr PixelColor kColours[] = {colors::Black,      colors::Yellow,  colors::ButtonShadow, colors::ButtonHighlight,
@@ -139,7 +137,6 @@ void ForEachMappedPixel(const PixelImage& dst, const PixelImage& src, const BltA
 }
 
 void CheckKeyedCopy(FuzzInput& in) {
-    using namespace keyed_copy;
     constexpr RasterOp kOps[] = {RasterOp::SrcCopy, RasterOp::NotSrcCopy, RasterOp::SrcAnd, RasterOp::SrcPaint};
     const int call = in.Range(0, 3);
     const RasterOp op = in.Pick(kOps);

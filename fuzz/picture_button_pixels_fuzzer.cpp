@@ -9,8 +9,6 @@
 
 using namespace suporte;
 
-using namespace PictureButtonPixels;
-
 namespace {
 
 // Where the centre of pixel (x, y) lies against a convex polygon: 2 strictly inside, 1 on its

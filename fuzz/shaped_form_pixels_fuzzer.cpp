@@ -7,10 +7,10 @@ using namespace suporte;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const shaped_form::Origin origin{in.Range(-100000, 100000), in.Range(-100000, 100000)};
+    const Origin origin{in.Range(-100000, 100000), in.Range(-100000, 100000)};
     const PixelImage picture = ConsumePicture(in, 40, 24, in.Range(2, 4));
 
-    const std::vector<PixelRect> runs = shaped_form::ShapeRuns(picture, origin);
+    const std::vector<PixelRect> runs = ShapeRuns(picture, origin);
     if (picture.Empty()) {
         FUZZ_CHECK(runs.empty());
         return 0;

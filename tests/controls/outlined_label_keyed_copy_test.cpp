@@ -8,8 +8,6 @@
 
 namespace suporte {
 
-using namespace keyed_copy;
-
 namespace {
 
 constexpr PixelColor kKey = RgbColor(128, 128, 128);

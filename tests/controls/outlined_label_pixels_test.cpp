@@ -13,8 +13,6 @@
 
 namespace suporte {
 
-using namespace outlined_text;
-
 namespace {
 
 constexpr PixelColor kBackground = RgbColor(0, 0, 255);
@@ -60,11 +58,9 @@ std::set<std::pair<int, int>> Offsets(const std::vector<TextCopy>& copies) {
 
 } // namespace
 
-namespace outlined_text {
 void PrintTo(const TextCopy& c, std::ostream* os) {
     *os << "(" << c.dx << "," << c.dy << " #" << std::hex << c.color << std::dec << ")";
 }
-} // namespace outlined_text
 
 TEST(OutlineCopies, WidthOneIsExactlyTheFourDiagonals) {
     EXPECT_EQ(OutlineCopies(1, colors::Green),

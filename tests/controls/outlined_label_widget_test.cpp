@@ -102,10 +102,10 @@ protected:
             RenderCaptionMask(caption, label_->font(), label_->size(),
                               CaptionTextFlags(label_->Alignment(), label_->WordWrap(), label_->ShowAccelChar()),
                               label_->logicalDpiX(), label_->logicalDpiY());
-        const PixelImage picture = outlined_text::PaintOutlinedText(
-            mask, label_->Color(), outlined_text::PaintCopies(look, enabled, label_->FontColor()));
+        const PixelImage picture =
+            PaintOutlinedText(mask, label_->Color(), PaintCopies(look, enabled, label_->FontColor()));
         PixelImage screen = under;
-        keyed_copy::DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
+        DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
         return screen;
     }
     PixelImage Bare() const { return PixelImage(label_->width(), label_->height(), kSkin); }

@@ -12,20 +12,17 @@
 
 namespace suporte {
 
-using namespace PictureButtonPixels;
 using namespace picture_button_test;
 
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
 }
-namespace PictureButtonPixels {
 std::ostream& operator<<(std::ostream& os, const OutlinePolygon& p) {
     os << "[";
     for (const auto& pt : p.points)
         os << "(" << pt.x << "," << pt.y << ")";
     return os << "]";
 }
-} // namespace PictureButtonPixels
 
 namespace {
 

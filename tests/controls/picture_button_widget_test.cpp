@@ -72,10 +72,9 @@ QImage Rendered(PictureButton& button) {
 }
 
 // The expected prepared images for a glyph, from the pixel functions tested on their own.
-PictureButtonPixels::StateImages Expected(const PixelImage& glyph, ButtonStyle style,
-                                          DitherStyle ditherStyle = DitherStyle::Fill,
-                                          PixelColor ditherColor = colors::NoColor) {
-    return PictureButtonPixels::BuildStateImages(glyph, glyph.At(0, 0), {style, ditherStyle, ditherColor, kBackground});
+StateImages Expected(const PixelImage& glyph, ButtonStyle style, DitherStyle ditherStyle = DitherStyle::Fill,
+                     PixelColor ditherColor = colors::NoColor) {
+    return BuildStateImages(glyph, glyph.At(0, 0), {style, ditherStyle, ditherColor, kBackground});
 }
 
 // The glyph-sized corner of the rendering must be the image; the 2-pixel strips stay untouched.
@@ -146,7 +145,7 @@ TEST_F(PictureButtonWidget, GlyphSizesTheButtonAndMasksItToTheShape) {
         EXPECT_EQ(button->pos(), kButtonAt);
         EXPECT_EQ(button->size(), c.size);
         EXPECT_EQ(button->mask().boundingRect(), c.outline);
-        EXPECT_EQ(button->mask(), RegionFromRects(PictureButtonPixels::BuildOutline(c.glyph, true).rects));
+        EXPECT_EQ(button->mask(), RegionFromRects(BuildOutline(c.glyph, true).rects));
         ExpectShows(*button, Expected(c.glyph, ButtonStyle::Highlight).up);
     }
 }
@@ -214,7 +213,7 @@ TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown
     EXPECT_TRUE((button->mask() & button->rect()).isEmpty());
 
     button->SetButtonVisible(true);
-    EXPECT_EQ(button->mask(), RegionFromRects(PictureButtonPixels::BuildOutline(PressedGlyph(), true).rects));
+    EXPECT_EQ(button->mask(), RegionFromRects(BuildOutline(PressedGlyph(), true).rects));
     EXPECT_NE(button->mask(), outline);
     ExpectShows(*button, Expected(PressedGlyph(), ButtonStyle::Highlight).up);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, kButtonAt + kCentre);

@@ -17,9 +17,6 @@ std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
 
 namespace {
 
-using shaped_form::Origin;
-using shaped_form::ShapeRuns;
-
 using shaped_form_pictures::kBlue;
 using shaped_form_pictures::Picture;
 namespace outline_picture = shaped_form_pictures::outline;
