@@ -1,10 +1,10 @@
 // The window as its layout describes it: the table's values, and the window built from them.
-#include "WindowRig.h"
 #include "app/MainWindowLayout.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "controls/PictureView.h"
 #include "controls/ShapedWindow.h"
+#include "support/WindowRig.h"
 
 #include <QApplication>
 #include <QLabel>

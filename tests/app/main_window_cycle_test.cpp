@@ -1,10 +1,10 @@
 // A whole support cycle in the real window: the ticket posted over HTTP, the service's answers,
 // the viewer, the end by the technician, an error, and the fallback on a manual clock.
-#include "WindowRig.h"
 #include "connection/ConnectionController.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The session indicator in the real window: shown while the technician's viewer is connected,
 // gone when the technician leaves or the connection ends, and "Encerrar" ending the connection
 // as "Desconectar" does. The connection tables are a fake; the help desk is the real one.
-#include "WindowRig.h"
 #include "app/SessionIndicator.h"
 #include "app/SessionIndicatorLayout.h"
 #include "connection/ConnectionController.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

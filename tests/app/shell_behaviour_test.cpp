@@ -1,9 +1,9 @@
 // The window's shell: tray icon and menu, hiding, closing with its question, Enter as Tab, the
 // pictures of pressed buttons. Message boxes are answered by the test.
-#include "WindowRig.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The window as it appears on a real X server: its outline, its colours and controls where the
 // layout puts them, and which presses drag it. The skin's own tests drag under a window manager
 // too; here the bare X server keeps the pixels and the pointer free of anyone else's timing.
-#include "WindowRig.h"
+#include "support/WindowRig.h"
 
 #include <QApplication>
 #include <QGuiApplication>

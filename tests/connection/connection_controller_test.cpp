@@ -1,7 +1,7 @@
 // The support connection's state table, driven as events on a manual clock: clicks, the two
 // timers, the service's answers and failed loads, and the window being closed.
-#include "ConnectionRig.h"
 #include "platform/Windows1252.h"
+#include "support/ConnectionRig.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/ProcessLauncher.h"
 
-#include "platform/Deadline.h"
-#include "platform/ProcessTable.h"
+#include "support/Deadline.h"
+#include "support/ProcessTable.h"
 
 #include <gtest/gtest.h>
 

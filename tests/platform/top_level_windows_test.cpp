@@ -1,6 +1,6 @@
 #include "platform/TopLevelWindows.h"
 
-#include "platform/Deadline.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 

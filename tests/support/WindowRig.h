@@ -4,12 +4,12 @@
 // fakes for what lies outside: program starts, top-level windows, sockets, message boxes, time.
 #include "app/ApplicationShell.h"
 #include "app/MainWindow.h"
-#include "connection/ManualTimer.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
+#include "fakes/ManualTimer.h"
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 

@@ -2,19 +2,19 @@
 
 // The whole support connection wired as the window wires it, with every outside part replaced
 // by a recording fake and time by a manual clock.
-#include "FakeBrowser.h"
-#include "FakeConnectionView.h"
-#include "ManualTimer.h"
 #include "connection/ConnectionController.h"
 #include "connection/InternetProbe.h"
 #include "connection/MachineIdentity.h"
 #include "connection/TicketExchange.h"
 #include "connection/VncServerControl.h"
+#include "fakes/FakeBrowser.h"
+#include "fakes/FakeConnectionView.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
+#include "fakes/ManualTimer.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
