@@ -18,7 +18,7 @@ std::vector<TextCopy> TextEffectCopies(TextEffect style, std::uint8_t shadowWidt
 
 std::vector<TextCopy> OutlineCopies(std::uint8_t width, PixelColor color) {
     std::vector<TextCopy> copies;
-    copies.reserve(4u * width * width);
+    copies.reserve(std::size_t{4} * width * width);
     for (int i = 1; i <= width; ++i)
         for (int j = 1; j <= width; ++j) {
             copies.push_back({i, j, color});

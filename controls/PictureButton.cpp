@@ -271,14 +271,13 @@ void PictureButton::PressStep() {
 }
 
 void PictureButton::ReleaseStep() {
-    if (groupIndex_ == 0 || !mouseInside_) {
-        // A latched group button released off its shape pops up, without telling the group.
+    // A latched group button released off its shape pops up, without telling the group; so does
+    // one released on it when the group may be all up.
+    if (groupIndex_ == 0 || !mouseInside_ || (isEnabled() && latched_ && allowAllUp_)) {
         SetAllStates(false);
     } else if (isEnabled() && !latched_) {
         SetAllStates(true);
         NotifyGroup();
-    } else if (isEnabled() && latched_ && allowAllUp_) {
-        SetAllStates(false);
     }
 }
 
