@@ -46,8 +46,8 @@ QWidget* ParentFor(QObject* owner, QWidget* parent) {
 } // namespace
 
 ShapedWindow::ShapedWindow(QObject* owner, QWidget* parent)
-    : PictureView(ParentFor(owner, parent)), ownerForm_(FormOf(owner)) {
-    savedBorderStyle_ = BorderStyleOf(ownerForm_);
+    : PictureView(ParentFor(owner, parent)), ownerWindow_(FormOf(owner)) {
+    savedBorderStyle_ = BorderStyleOf(ownerWindow_);
     alwaysMove_ = true;
     resize(105, 105);
     SetAutoSize(true);
@@ -61,7 +61,7 @@ void ShapedWindow::SetActive(bool on) {
         RemoveShape();
 }
 
-QPoint ShapedWindow::OriginInForm() const {
+QPoint ShapedWindow::OriginInWindow() const {
     QPoint origin = pos();
     for (const QWidget* p = parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         origin += p->pos();
@@ -69,7 +69,7 @@ QPoint ShapedWindow::OriginInForm() const {
 }
 
 void ShapedWindow::ApplyShape() {
-    QWidget* form = ownerForm_;
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // Recorded even when nothing else happens, and also when the form is already borderless:
@@ -78,7 +78,7 @@ void ShapedWindow::ApplyShape() {
     if (Picture().Empty())
         return;
     SetBorderStyle(form, BorderStyle::Frameless);
-    const QPoint origin = OriginInForm();
+    const QPoint origin = OriginInWindow();
     const auto runs = ShapeRuns(Picture().Pixels(), {origin.x(), origin.y()});
     // Without a single run there is no outline to give: the whole window shows, borderless.
     if (runs.empty())
@@ -88,7 +88,7 @@ void ShapedWindow::ApplyShape() {
 }
 
 void ShapedWindow::RemoveShape() {
-    QWidget* form = ownerForm_;
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // No mask is the form's whole rectangle, and it stays whole when the form changes size later.
@@ -110,12 +110,12 @@ void ShapedWindow::mousePressEvent(QMouseEvent* event) {
         ReportHandlerFailure(failure);
         return;
     }
-    if ((alwaysMove_ || pixel == captionColor_) && ownerForm_)
-        drag_ = {DragStage::Armed, event->globalPosition().toPoint(), ownerForm_->geometry().topLeft()};
+    if ((alwaysMove_ || pixel == captionColor_) && ownerWindow_)
+        drag_ = {DragStage::Armed, event->globalPosition().toPoint(), ownerWindow_->geometry().topLeft()};
 }
 
 void ShapedWindow::StartMove(QPoint pointerGlobal) {
-    QWidget* form = ownerForm_;
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // The window manager moves the window with the pointer until the button comes up, as it does
@@ -124,7 +124,7 @@ void ShapedWindow::StartMove(QPoint pointerGlobal) {
     // quick click had already ended and go on moving the window with the bare pointer, holding
     // mouse and keyboard meanwhile. Without a window manager the control follows the pointer
     // itself while the button is held.
-    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.formStart)) {
+    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.windowStart)) {
         drag_.stage = DragStage::None;
         return;
     }
@@ -135,8 +135,8 @@ void ShapedWindow::StartMove(QPoint pointerGlobal) {
 void ShapedWindow::MoveByHand(QPoint pointerGlobal) {
     // Placed by its client area, which is where the picture lies; pos() would count a frame that a
     // borderless form may still believe it has until it is shown again.
-    if (QWidget* form = ownerForm_)
-        form->setGeometry(QRect(drag_.formStart + pointerGlobal - drag_.pressGlobal, form->size()));
+    if (QWidget* form = ownerWindow_)
+        form->setGeometry(QRect(drag_.windowStart + pointerGlobal - drag_.pressGlobal, form->size()));
 }
 
 void ShapedWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -47,7 +47,7 @@ public:
     bool AlwaysMove() const { return alwaysMove_; }
     void SetAlwaysMove(bool on) { alwaysMove_ = on; }
 
-    QWidget* OwnerForm() const { return ownerForm_; }
+    QWidget* OwnerWindow() const { return ownerWindow_; }
     // Whether a qualifying press waits for the pointer to move far enough to start the drag.
     bool MoveArmed() const { return drag_.stage == DragStage::Armed; }
     // Whether a drag is under way that this control carries out itself because no window
@@ -64,7 +64,7 @@ protected:
 private:
     void ApplyShape();
     void RemoveShape();
-    QPoint OriginInForm() const;
+    QPoint OriginInWindow() const;
     void StartMove(QPoint pointerGlobal);
     void MoveByHand(QPoint pointerGlobal);
 
@@ -72,11 +72,11 @@ private:
     struct Drag {
         DragStage stage = DragStage::None;
         QPoint pressGlobal;
-        QPoint formStart; // the form's client area on the screen at the press
+        QPoint windowStart; // the form's client area on the screen at the press
     };
 
     bool active_ = false;
-    QPointer<QWidget> ownerForm_;
+    QPointer<QWidget> ownerWindow_;
     PixelColor captionColor_ = colors::Black;
     BorderStyle savedBorderStyle_ = BorderStyle::Sizeable;
     bool alwaysMove_ = true;

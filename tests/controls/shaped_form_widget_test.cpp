@@ -101,7 +101,7 @@ TEST_F(ShapedFormTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
     EXPECT_TRUE(skin->AlwaysMove());
     EXPECT_FALSE(skin->Active());
     EXPECT_EQ(skin->CaptionColor(), colors::Black);
-    EXPECT_EQ(skin->OwnerForm(), form.get());
+    EXPECT_EQ(skin->OwnerWindow(), form.get());
     skin->SetPicture(Bitmap());
     EXPECT_EQ(skin->size(), QSize(8, 5));
 }
@@ -235,7 +235,7 @@ TEST(ShapedFormOwner, AnyKindOfFormIsAcceptedAndParentsTheControlWhenNoParentIsG
     QMainWindow window;
     auto* skin = new ShapedWindow(&window, nullptr);
     EXPECT_EQ(skin->parentWidget(), &window);
-    EXPECT_EQ(skin->OwnerForm(), &window);
+    EXPECT_EQ(skin->OwnerWindow(), &window);
 }
 
 struct PressCase {
