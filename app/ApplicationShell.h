@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace suporte {
+
 // What the window asks of the application around it: message boxes and the end of the program.
 // Texts are Windows-1252 bytes; "\r" breaks a line.
 class ApplicationShell {
@@ -15,3 +17,5 @@ public:
     // The message loop ends once the running handler has returned.
     virtual void Terminate() = 0;
 };
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace suporte {
+
 namespace {
 
 // Over the embedded pixels, which the image only reads; nothing is copied.
@@ -22,13 +24,13 @@ const PackedImage* Find(std::string_view name) {
 
 } // namespace
 
-TPicture LoadPicture(std::string_view name) {
+PictureData LoadPicture(std::string_view name) {
     const PackedImage* packed = Find(name);
     if (!packed)
         return {};
     if (name.ends_with(".jpg"))
-        return TPicture::FromJpeg(ImageOf(*packed));
-    return TPicture::FromBitmap(ImageOf(*packed));
+        return PictureData::FromJpeg(ImageOf(*packed));
+    return PictureData::FromBitmap(ImageOf(*packed));
 }
 
 QIcon LoadIcon(std::string_view name) {
@@ -38,3 +40,5 @@ QIcon LoadIcon(std::string_view name) {
             icon.addPixmap(QPixmap::fromImage(ImageOf(kPackedImages[i])));
     return icon;
 }
+
+} // namespace suporte

@@ -1,27 +1,29 @@
 #include "ClientMain.h"
 
-#include "CloseRequests.h"
-#include "EstablishedConnections.h"
 #include "FixedValues.h"
-#include "HandlerFailure.h"
+#include "MainWindow.h"
 #include "MainWindowLayout.h"
-#include "ProcessLauncher.h"
-#include "ProgramFolder.h"
-#include "ProxyEnvironment.h"
 #include "QtApplicationShell.h"
-#include "QtBrowser.h"
-#include "QtTimer.h"
-#include "Sockets.h"
-#include "TFrm_Suporte.h"
-#include "TopLevelWindows.h"
-#include "VncServerControl.h"
 #include "WidgetText.h"
-#include "Windows1252.h"
+#include "connection/VncServerControl.h"
+#include "controls/HandlerFailure.h"
+#include "platform/CloseRequests.h"
+#include "platform/EstablishedConnections.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProxyEnvironment.h"
+#include "platform/QtBrowser.h"
+#include "platform/QtTimer.h"
+#include "platform/Sockets.h"
+#include "platform/TopLevelWindows.h"
+#include "platform/Windows1252.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <string>
+
+namespace suporte {
 
 namespace {
 
@@ -116,7 +118,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
 
     int result = 0;
     {
-        TFrm_Suporte window(std::move(services));
+        MainWindow window(std::move(services));
         shell.SetParentWindow(&window);
         FirstPaintWatcher firstPaint;
         if (options.exitAfterFirstPaint)
@@ -131,3 +133,5 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     }
     return result;
 }
+
+} // namespace suporte

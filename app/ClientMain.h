@@ -1,5 +1,7 @@
 #pragma once
 
+namespace suporte {
+
 // The program's start-up and life, shared by the program and by the start-up benchmark.
 struct ClientRunOptions {
     // Ends the program as soon as the window has been painted once (start-up measurement).
@@ -7,3 +9,5 @@ struct ClientRunOptions {
 };
 
 int RunClient(int argc, char** argv, const ClientRunOptions& options);
+
+} // namespace suporte

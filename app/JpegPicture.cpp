@@ -5,6 +5,8 @@
 #include <jpeglib.h>
 #include <vector>
 
+namespace suporte {
+
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which must not return: jump back to the
@@ -56,7 +58,8 @@ std::optional<PixelImage> DecodeJpeg(std::string_view data) {
         unsigned char* rows[] = {row.data()};
         jpeg_read_scanlines(&info, rows, 1);
         for (int x = 0; x < image->width; ++x)
-            image->At(x, y) = RgbColor(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+            image->At(x, y) =
+                RgbColor(row[std::size_t{3} * x], row[std::size_t{3} * x + 1], row[std::size_t{3} * x + 2]);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -64,3 +67,5 @@ std::optional<PixelImage> DecodeJpeg(std::string_view data) {
     delete image;
     return result;
 }
+
+} // namespace suporte

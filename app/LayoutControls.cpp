@@ -1,17 +1,19 @@
 #include "LayoutControls.h"
 
 #include "LayoutFonts.h"
-#include "TQuorSoftLabel.h"
-#include "dxfPictureButton.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
 
 #include <QString>
 
-void Place(QWidget& widget, const ComponentSpec& entry) {
+namespace suporte {
+
+void Place(QWidget& widget, const ComponentEntry& entry) {
     if (entry.placed)
         widget.setGeometry(entry.left, entry.top, entry.width, entry.height);
 }
 
-void SetUpOutlinedLabel(TQuorSoftLabel& label, const ComponentSpec& entry, const OutlinedLabelSpec& o,
+void SetUpOutlinedLabel(OutlinedLabel& label, const ComponentEntry& entry, const OutlinedLabelEntry& o,
                         const QFont& windowFont) {
     label.setObjectName(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
     label.SetAutoSize(entry.autoSize);
@@ -37,7 +39,7 @@ void SetUpOutlinedLabel(TQuorSoftLabel& label, const ComponentSpec& entry, const
     label.Loaded();
 }
 
-void SetUpPictureButton(TdxfPictureButton& button, const ComponentSpec& entry, const PictureButtonSpec& b) {
+void SetUpPictureButton(PictureButton& button, const ComponentEntry& entry, const PictureButtonEntry& b) {
     button.setObjectName(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
     Place(button, entry);
     button.setCursor(Qt::PointingHandCursor);
@@ -49,3 +51,5 @@ void SetUpPictureButton(TdxfPictureButton& button, const ComponentSpec& entry, c
     button.SetAllowAllUp(b.allowAllUp);
     button.Loaded();
 }
+
+} // namespace suporte

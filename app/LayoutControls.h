@@ -5,12 +5,17 @@
 #include <QFont>
 
 class QWidget;
-class TdxfPictureButton;
-class TQuorSoftLabel;
+
+namespace suporte {
+
+class PictureButton;
+class OutlinedLabel;
 
 // Layout values onto the skinned controls, in the order their classes declare the properties;
 // shared by every window built from a layout table.
-void Place(QWidget& widget, const ComponentSpec& entry);
-void SetUpOutlinedLabel(TQuorSoftLabel& label, const ComponentSpec& entry, const OutlinedLabelSpec& looks,
+void Place(QWidget& widget, const ComponentEntry& entry);
+void SetUpOutlinedLabel(OutlinedLabel& label, const ComponentEntry& entry, const OutlinedLabelEntry& looks,
                         const QFont& windowFont);
-void SetUpPictureButton(TdxfPictureButton& button, const ComponentSpec& entry, const PictureButtonSpec& looks);
+void SetUpPictureButton(PictureButton& button, const ComponentEntry& entry, const PictureButtonEntry& looks);
+
+} // namespace suporte

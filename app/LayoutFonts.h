@@ -4,9 +4,13 @@
 
 #include <QFont>
 
+namespace suporte {
+
 // The fonts the layout names are Windows fonts; Liberation Sans has Arial's metrics and stands in
 // for both. Installs the substitutions once; harmless to call again.
 void InstallFontSubstitutes();
 
 // The font a layout entry asks for; an entry without a family takes the window's font.
-QFont FontOf(const FontSpec& entry, const QFont& windowFont);
+QFont FontOf(const FontEntry& entry, const QFont& windowFont);
+
+} // namespace suporte

@@ -1,17 +1,17 @@
 // Building the window from its layout tables, and binding its handlers by name.
 #include "Artwork.h"
-#include "Browser.h"
-#include "InternetProbe.h"
 #include "LayoutControls.h"
 #include "LayoutFonts.h"
+#include "MainWindow.h"
 #include "MainWindowLayout.h"
-#include "QtPixels.h"
-#include "TFrm_Suporte.h"
-#include "TImage.h"
-#include "TQuorSoftLabel.h"
-#include "TdxfShapedForm.h"
-#include "Timer.h"
-#include "dxfPictureButton.h"
+#include "connection/InternetProbe.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureView.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindow.h"
+#include "platform/Browser.h"
+#include "platform/Timer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,13 +24,15 @@
 #include <map>
 #include <stdexcept>
 
+namespace suporte {
+
 namespace {
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void SetTextColor(QWidget* widget, TColor color) {
+void SetTextColor(QWidget* widget, PixelColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, QColorFromTColor(color));
     palette.setColor(QPalette::Text, QColorFromTColor(color));
@@ -39,9 +41,9 @@ void SetTextColor(QWidget* widget, TColor color) {
 
 } // namespace
 
-void TFrm_Suporte::BuildFromLayout() {
+void MainWindow::BuildFromLayout() {
     InstallFontSubstitutes();
-    const WindowSpec& w = layout::kWindow;
+    const WindowEntry& w = layout::kWindow;
     setWindowTitle(Text(w.caption));
     if (w.borderless)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -52,7 +54,7 @@ void TFrm_Suporte::BuildFromLayout() {
     setFont(FontOf(w.font, font()));
     SetTextColor(this, w.font.color);
 
-    for (const ComponentSpec& entry : layout::Components())
+    for (const ComponentEntry& entry : layout::Components())
         CreateComponent(entry);
 
     // Menu items show pictures of the image list, which is created after the menu.
@@ -70,12 +72,12 @@ void TFrm_Suporte::BuildFromLayout() {
         qApp->installEventFilter(this);
 }
 
-void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
+void MainWindow::CreateComponent(const ComponentEntry& entry) {
     const QFont windowFont = font();
     switch (entry.kind) {
-    case ComponentKind::ShapedForm: {
-        const SkinSpec& s = layout::kSkin;
-        skin = new TdxfShapedForm(this, this);
+    case ComponentKind::ShapedWindow: {
+        const SkinEntry& s = layout::kSkin;
+        skin = new ShapedWindow(this, this);
         skin->setObjectName(Text(entry.name));
         Place(*skin, entry);
         skin->SetAutoSize(s.autoSize);
@@ -88,7 +90,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     }
     case ComponentKind::Image: {
-        auto* image = new TImage(this);
+        auto* image = new PictureView(this);
         image->setObjectName(Text(entry.name));
         Place(*image, entry);
         image->SetAutoSize(entry.autoSize);
@@ -108,7 +110,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     }
     case ComponentKind::OutlinedLabel: {
-        auto* label = new TQuorSoftLabel(this);
+        auto* label = new OutlinedLabel(this);
         SetUpOutlinedLabel(*label, entry, layout::kOutlinedLabels, windowFont);
         if (entry.name == "LConectar")
             LConectar = label;
@@ -141,7 +143,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
         break;
     }
     case ComponentKind::PictureButton: {
-        auto* button = new TdxfPictureButton(this);
+        auto* button = new PictureButton(this);
         SetUpPictureButton(*button, entry, layout::kPictureButtons);
         if (entry.name == "BConectar")
             BConectar = button;
@@ -179,7 +181,7 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
     case ComponentKind::PopupMenu:
         PopupMenu1 = new QMenu(this);
         PopupMenu1->setObjectName(Text(entry.name));
-        for (const MenuItemSpec& item : layout::MenuItems()) {
+        for (const MenuItemEntry& item : layout::MenuItems()) {
             QAction* action =
                 item.caption == "-" ? PopupMenu1->addSeparator() : PopupMenu1->addAction(Text(item.caption));
             action->setObjectName(Text(item.name));
@@ -201,33 +203,33 @@ void TFrm_Suporte::CreateComponent(const ComponentSpec& entry) {
             ImageList1.images.append(LoadIcon(path));
         break;
     case ComponentKind::Timer:
-        for (const TimerSpec& t : layout::Timers()) {
+        for (const TimerEntry& t : layout::Timers()) {
             if (t.name != entry.name)
                 continue;
             (entry.name == "Timer1" ? Timer1 : TimerDelay) = services_.makeTimer(t.intervalMs, t.enabled);
         }
         break;
     case ComponentKind::HttpClient:
-        http = std::make_unique<InternetProbe>(*services_.sockets, services_.probeHost, services_.probePort);
+        internetProbe = std::make_unique<InternetProbe>(*services_.sockets, services_.probeHost, services_.probePort);
         break;
     }
 }
 
-std::function<void()> TFrm_Suporte::HandlerNamed(std::string_view name) {
-    static const std::map<std::string_view, void (TFrm_Suporte::*)()> handlers = {
-        {"FormCreate", &TFrm_Suporte::FormCreate},
-        {"FormDestroy", &TFrm_Suporte::FormDestroy},
-        {"FormClose", &TFrm_Suporte::FormClose},
-        {"BConectarClick", &TFrm_Suporte::BConectarClick},
-        {"BConectarMouseDown", &TFrm_Suporte::BConectarMouseDown},
-        {"BOcultarClick", &TFrm_Suporte::BOcultarClick},
-        {"BOcultarMouseDown", &TFrm_Suporte::BOcultarMouseDown},
-        {"BOcultarMouseUp", &TFrm_Suporte::BOcultarMouseUp},
-        {"BFecharClick", &TFrm_Suporte::BFecharClick},
-        {"BFecharMouseDown", &TFrm_Suporte::BFecharMouseDown},
-        {"BFecharMouseUp", &TFrm_Suporte::BFecharMouseUp},
-        {"Timer1Timer", &TFrm_Suporte::Timer1Timer},
-        {"TimerDelayTimer", &TFrm_Suporte::TimerDelayTimer},
+std::function<void()> MainWindow::HandlerNamed(std::string_view name) {
+    static const std::map<std::string_view, void (MainWindow::*)()> handlers = {
+        {"OnCreated", &MainWindow::OnCreated},
+        {"OnDestroying", &MainWindow::OnDestroying},
+        {"OnCloseRequested", &MainWindow::OnCloseRequested},
+        {"ToggleConnection", &MainWindow::ToggleConnection},
+        {"ShowConnectPressed", &MainWindow::ShowConnectPressed},
+        {"HideOrShow", &MainWindow::HideOrShow},
+        {"ShowHidePressed", &MainWindow::ShowHidePressed},
+        {"ShowHideReleased", &MainWindow::ShowHideReleased},
+        {"CloseWindow", &MainWindow::CloseWindow},
+        {"ShowClosePressed", &MainWindow::ShowClosePressed},
+        {"ShowCloseReleased", &MainWindow::ShowCloseReleased},
+        {"OnWatchdogTick", &MainWindow::OnWatchdogTick},
+        {"OnFallbackTick", &MainWindow::OnFallbackTick},
     };
     const auto it = handlers.find(name);
     if (it == handlers.end())
@@ -237,38 +239,37 @@ std::function<void()> TFrm_Suporte::HandlerNamed(std::string_view name) {
     };
 }
 
-void TFrm_Suporte::BindEvents() {
-    const std::map<std::string_view, TdxfPictureButton*> buttons = {
+void MainWindow::BindEvents() {
+    const std::map<std::string_view, PictureButton*> buttons = {
         {"BConectar", BConectar}, {"BOcultar", BOcultar}, {"BFechar", BFechar}};
-    const std::map<std::string_view, TQuorSoftLabel*> labels = {
+    const std::map<std::string_view, OutlinedLabel*> labels = {
         {"LConectar", LConectar}, {"LOcultar", LOcultar}, {"LFechar", LFechar}};
     const std::map<std::string_view, QAction*> items = {
         {"Conectar1", Conectar1}, {"Ocultar1", Ocultar1}, {"Fechar1", Fechar1}};
     const std::map<std::string_view, Timer*> timers = {{"Timer1", Timer1.get()}, {"TimerDelay", TimerDelay.get()}};
 
-    for (const BindingSpec& b : layout::Bindings()) {
+    for (const BindingEntry& b : layout::Bindings()) {
         if (b.component == "Frm_Suporte") {
             if (b.event == "OnKeyPress")
                 onKeyPress_ = [this](int& key) {
-                    FormKeyPress(key);
+                    EnterMovesFocus(key);
                 };
             else
                 (b.event == "OnCreate"    ? onCreate_
                  : b.event == "OnDestroy" ? onDestroy_
                                           : onClose_) = HandlerNamed(b.handler);
         } else if (b.event == "OnDocumentComplete") {
-            WebBrowser1->SetDocumentCompleteHandler(
-                [this](const std::string& body) { WebBrowser1DocumentComplete(body); });
+            WebBrowser1->SetDocumentCompleteHandler([this](const std::string& body) { OnAnswerLoaded(body); });
         } else if (const auto button = buttons.find(b.component); button != buttons.end()) {
             const auto handler = HandlerNamed(b.handler);
             if (b.event == "OnClick")
-                connect(button->second, &TdxfPictureButton::Click, this, handler);
+                connect(button->second, &PictureButton::Click, this, handler);
             else if (b.event == "OnMouseDown")
-                connect(button->second, &TdxfPictureButton::MouseDown, this, handler);
+                connect(button->second, &PictureButton::MouseDown, this, handler);
             else
-                connect(button->second, &TdxfPictureButton::MouseUp, this, handler);
+                connect(button->second, &PictureButton::MouseUp, this, handler);
         } else if (const auto label = labels.find(b.component); label != labels.end()) {
-            connect(label->second, &TQuorSoftLabel::Click, this, HandlerNamed(b.handler));
+            connect(label->second, &OutlinedLabel::Click, this, HandlerNamed(b.handler));
         } else if (const auto item = items.find(b.component); item != items.end()) {
             connect(item->second, &QAction::triggered, this, HandlerNamed(b.handler));
         } else if (const auto timer = timers.find(b.component); timer != timers.end()) {
@@ -278,3 +279,5 @@ void TFrm_Suporte::BindEvents() {
         }
     }
 }
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace suporte {
+
 namespace {
 
 int Ask(QWidget* parent, const std::string& caption, const std::string& text, QMessageBox::StandardButtons buttons,
@@ -34,3 +36,5 @@ void QtApplicationShell::Terminate() {
     // until the connection has ended, which is what happens here.
     QCoreApplication::exit(0);
 }
+
+} // namespace suporte

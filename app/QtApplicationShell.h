@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace suporte {
+
 // Message boxes and the end of the program, over QMessageBox and QCoreApplication.
 class QtApplicationShell final : public ApplicationShell {
 public:
@@ -20,3 +22,5 @@ private:
     std::string title_;
     QWidget* window_ = nullptr;
 };
+
+} // namespace suporte

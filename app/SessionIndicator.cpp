@@ -3,10 +3,10 @@
 #include "Artwork.h"
 #include "LayoutControls.h"
 #include "LayoutFonts.h"
-#include "QtPixels.h"
 #include "SessionIndicatorLayout.h"
-#include "TQuorSoftLabel.h"
-#include "dxfPictureButton.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/QtPixels.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -14,6 +14,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+
+namespace suporte {
 
 namespace {
 QString Text(std::string_view utf8) {
@@ -26,7 +28,7 @@ SessionIndicator::SessionIndicator()
     // screen with, the shared screen included.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     InstallFontSubstitutes();
-    const IndicatorWindowSpec& w = indicator_layout::kWindow;
+    const IndicatorWindowEntry& w = indicator_layout::kWindow;
     setWindowTitle(Text(w.caption));
     setObjectName("SessionIndicator");
     setFixedSize(w.width, w.height);
@@ -37,22 +39,22 @@ SessionIndicator::SessionIndicator()
     palette.setColor(QPalette::Window, QColorFromTColor(w.panel));
     setPalette(palette);
 
-    for (const ComponentSpec& entry : indicator_layout::Components()) {
+    for (const ComponentEntry& entry : indicator_layout::Components()) {
         if (entry.kind == ComponentKind::PictureButton) {
-            BEncerrar = new TdxfPictureButton(this);
-            SetUpPictureButton(*BEncerrar, entry, PictureButtonSpec{});
+            BEncerrar = new PictureButton(this);
+            SetUpPictureButton(*BEncerrar, entry, PictureButtonEntry{});
             BEncerrar->SetGlyph(LoadPicture(entry.picture).Image());
         } else if (entry.name == "LMensagem") {
-            LMensagem = new TQuorSoftLabel(this);
+            LMensagem = new OutlinedLabel(this);
             SetUpOutlinedLabel(*LMensagem, entry, indicator_layout::kMessage, font());
             LMensagem->setCursor(Qt::ArrowCursor); // it only speaks
         } else {
-            LEncerrar = new TQuorSoftLabel(this);
+            LEncerrar = new OutlinedLabel(this);
             SetUpOutlinedLabel(*LEncerrar, entry, indicator_layout::kEndCaption, font());
         }
     }
-    connect(BEncerrar, &TdxfPictureButton::Click, this, &SessionIndicator::EndRequested);
-    connect(LEncerrar, &TQuorSoftLabel::Click, this, &SessionIndicator::EndRequested);
+    connect(BEncerrar, &PictureButton::Click, this, &SessionIndicator::EndRequested);
+    connect(LEncerrar, &OutlinedLabel::Click, this, &SessionIndicator::EndRequested);
 }
 
 SessionIndicator::~SessionIndicator() = default;
@@ -67,7 +69,7 @@ void SessionIndicator::ShowOn(QScreen* screen) {
 }
 
 void SessionIndicator::paintEvent(QPaintEvent*) {
-    const IndicatorWindowSpec& w = indicator_layout::kWindow;
+    const IndicatorWindowEntry& w = indicator_layout::kWindow;
     QPainter painter(this);
     QRect frame = rect();
     painter.fillRect(frame, QColorFromTColor(w.edge));
@@ -117,3 +119,5 @@ void SessionIndicator::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }
+
+} // namespace suporte

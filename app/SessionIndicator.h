@@ -3,8 +3,11 @@
 #include <QWidget>
 
 class QScreen;
-class TdxfPictureButton;
-class TQuorSoftLabel;
+
+namespace suporte {
+
+class PictureButton;
+class OutlinedLabel;
 
 // The small window that says, above every other window, that a technician is looking at this
 // screen, and offers the one way to stop it: "Encerrar". It is built from its layout table
@@ -23,9 +26,9 @@ public:
     void ShowOn(QScreen* screen);
 
     // Components, under their layout names.
-    TQuorSoftLabel* LMensagem = nullptr;
-    TdxfPictureButton* BEncerrar = nullptr;
-    TQuorSoftLabel* LEncerrar = nullptr;
+    OutlinedLabel* LMensagem = nullptr;
+    PictureButton* BEncerrar = nullptr;
+    OutlinedLabel* LEncerrar = nullptr;
 
 signals:
     // "Encerrar": the button, its caption or Enter.
@@ -41,3 +44,5 @@ protected:
 private:
     QRect DefaultButtonArea() const;
 };
+
+} // namespace suporte

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace suporte {
+
 namespace indicator_layout {
 
-const IndicatorWindowSpec kWindow = {
+const IndicatorWindowEntry kWindow = {
     .caption = "Acesso remoto em andamento",
     .width = 500,
     .height = 61,
@@ -22,55 +24,55 @@ const IndicatorWindowSpec kWindow = {
 
 namespace {
 
-constexpr FontSpec kCaptionFont = {.family = "Arial", .pixelHeight = 16, .bold = true, .color = clWindowText};
+constexpr FontEntry kCaptionFont = {.family = "Arial", .pixelHeight = 16, .bold = true, .color = colors::WindowText};
 
 const std::array kComponents = {
-    ComponentSpec{.name = "LMensagem",
-                  .kind = ComponentKind::OutlinedLabel,
-                  .placed = true,
-                  .left = 58,
-                  .top = 21,
-                  .width = 246,
-                  .height = 19,
-                  .caption = "Um técnico está vendo esta tela.",
-                  .font = {.family = "Arial", .pixelHeight = 16, .bold = true, .color = clYellow},
-                  .autoSize = true,
-                  .transparent = true},
-    ComponentSpec{.name = "BEncerrar",
-                  .kind = ComponentKind::PictureButton,
-                  .placed = true,
-                  .left = 318,
-                  .top = 7,
-                  .width = 82,
-                  .height = 47,
-                  .picture = ":/artwork/button_down_red.bmp"},
-    ComponentSpec{.name = "LEncerrar",
-                  .kind = ComponentKind::OutlinedLabel,
-                  .placed = true,
-                  .left = 406,
-                  .top = 21,
-                  .width = 72,
-                  .height = 19,
-                  .caption = "Encerrar",
-                  .font = kCaptionFont,
-                  .autoSize = true,
-                  .transparent = true},
+    ComponentEntry{.name = "LMensagem",
+                   .kind = ComponentKind::OutlinedLabel,
+                   .placed = true,
+                   .left = 58,
+                   .top = 21,
+                   .width = 246,
+                   .height = 19,
+                   .caption = "Um técnico está vendo esta tela.",
+                   .font = {.family = "Arial", .pixelHeight = 16, .bold = true, .color = colors::Yellow},
+                   .autoSize = true,
+                   .transparent = true},
+    ComponentEntry{.name = "BEncerrar",
+                   .kind = ComponentKind::PictureButton,
+                   .placed = true,
+                   .left = 318,
+                   .top = 7,
+                   .width = 82,
+                   .height = 47,
+                   .picture = ":/artwork/button_down_red.bmp"},
+    ComponentEntry{.name = "LEncerrar",
+                   .kind = ComponentKind::OutlinedLabel,
+                   .placed = true,
+                   .left = 406,
+                   .top = 21,
+                   .width = 72,
+                   .height = 19,
+                   .caption = "Encerrar",
+                   .font = kCaptionFont,
+                   .autoSize = true,
+                   .transparent = true},
 };
 
 } // namespace
 
-const OutlinedLabelSpec kEndCaption{.borderColor = clMaroon, .onMouseBorderColor = clRed};
-const OutlinedLabelSpec kMessage{.borderColor = RgbColor(44, 49, 66),
-                                 .onMouseBorderColor = RgbColor(44, 49, 66),
-                                 .onMouseTextStyle = tsNone,
-                                 .shadowColor = RgbColor(44, 49, 66),
-                                 .onMouseShadowColor = RgbColor(44, 49, 66)};
+const OutlinedLabelEntry kEndCaption{.borderColor = colors::Maroon, .onMouseBorderColor = colors::Red};
+const OutlinedLabelEntry kMessage{.borderColor = RgbColor(44, 49, 66),
+                                  .onMouseBorderColor = RgbColor(44, 49, 66),
+                                  .onMouseTextStyle = TextEffect::None,
+                                  .shadowColor = RgbColor(44, 49, 66),
+                                  .onMouseShadowColor = RgbColor(44, 49, 66)};
 
-std::span<const ComponentSpec> Components() {
+std::span<const ComponentEntry> Components() {
     return kComponents;
 }
 
-const ComponentSpec& Component(std::string_view name) {
+const ComponentEntry& Component(std::string_view name) {
     for (const auto& c : kComponents)
         if (c.name == name)
             return c;
@@ -78,3 +80,5 @@ const ComponentSpec& Component(std::string_view name) {
 }
 
 } // namespace indicator_layout
+
+} // namespace suporte

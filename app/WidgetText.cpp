@@ -1,6 +1,8 @@
 #include "WidgetText.h"
 
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
+
+namespace suporte {
 
 QString QStringFromWindows1252(const std::string& bytes) {
     return QString::fromStdString(Utf8FromWindows1252(bytes));
@@ -16,3 +18,5 @@ QString MessageText(const std::string& bytes) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+} // namespace suporte

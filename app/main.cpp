@@ -2,6 +2,8 @@
 // program is told to end.
 #include "ClientMain.h"
 
+using namespace suporte;
+
 int main(int argc, char** argv) {
     return RunClient(argc, argv, {});
 }

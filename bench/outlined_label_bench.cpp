@@ -1,18 +1,20 @@
 // The cost of painting the outlined connect label: "Desconectar" in Arial 16 px bold, 102 x 19,
-// transparent on clGray, with a one-pixel outline as the main window has it and with a nine-pixel
+// transparent on colors::Gray, with a one-pixel outline as the main window has it and with a nine-pixel
 // one (324 copies of the caption).
-#include "CaptionMask.h"
-#include "OutlinedTextPixels.h"
-#include "QtPixels.h"
-#include "TQuorSoftLabel.h"
-#include "quorpack.h"
+#include "controls/CaptionMask.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/OutlinedTextPixels.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace suporte;
+
 namespace {
 
-constexpr TColor kSkin = RgbColor(30, 90, 200);
+constexpr PixelColor kSkin = RgbColor(30, 90, 200);
 
 QFont LabelFont() {
     QFont font(QStringLiteral("Arial"));
@@ -43,13 +45,13 @@ void BM_RepaintConnectLabel(benchmark::State& state) {
     palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
     skin.setPalette(palette);
     skin.setAutoFillBackground(true);
-    auto* label = new TQuorSoftLabel(&skin);
-    label->SetColor(clGray);
-    label->SetBorderColor(clMaroon);
+    auto* label = new OutlinedLabel(&skin);
+    label->SetColor(colors::Gray);
+    label->SetBorderColor(colors::Maroon);
     label->SetBorderWidth(static_cast<std::uint8_t>(state.range(0)));
     label->setFont(LabelFont());
     label->SetAutoSize(false);
-    label->SetAlignment(taCenter);
+    label->SetAlignment(TextAlignment::Center);
     label->setGeometry(20, 15, 102, 19);
     label->SetCaption(QStringLiteral("Desconectar"));
     skin.show();
@@ -64,13 +66,14 @@ BENCHMARK(BM_RepaintConnectLabel)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond)
 void BM_ComposeAndKeyConnectLabel(benchmark::State& state) {
     EnsureApplication();
     const auto mask = RenderCaptionMask(QStringLiteral("Desconectar"), LabelFont(), {102, 19},
-                                        CaptionTextFlags(taCenter, false, true), 96, 96);
-    const OutlineLook look{tsNone, static_cast<std::uint8_t>(state.range(0)), clMaroon, 1, clGreen};
+                                        CaptionTextFlags(TextAlignment::Center, false, true), 96, 96);
+    const OutlineLook look{TextEffect::None, static_cast<std::uint8_t>(state.range(0)), colors::Maroon, 1,
+                           colors::Green};
     PixelImage surface(102, 19, kSkin);
     for (auto _ : state) {
-        const auto copies = outlined_text::PaintCopies(look, true, clWindowText);
-        const PixelImage picture = outlined_text::PaintOutlinedText(mask, clGray, copies);
-        quorpack::DrawBitmapKeyed(surface, 0, 0, picture, clGray);
+        const auto copies = PaintCopies(look, true, colors::WindowText);
+        const PixelImage picture = PaintOutlinedText(mask, colors::Gray, copies);
+        DrawBitmapKeyed(surface, 0, 0, picture, colors::Gray);
         benchmark::DoNotOptimize(surface.pixels.data());
     }
 }
@@ -82,7 +85,7 @@ void BM_RenderCaptionMask(benchmark::State& state) {
     const QFont font = LabelFont();
     for (auto _ : state) {
         auto mask = RenderCaptionMask(QStringLiteral("Desconectar"), font, {102, 19},
-                                      CaptionTextFlags(taCenter, false, true), 96, 96);
+                                      CaptionTextFlags(TextAlignment::Center, false, true), 96, 96);
         benchmark::DoNotOptimize(mask.bits.data());
     }
 }

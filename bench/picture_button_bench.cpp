@@ -1,24 +1,26 @@
 // The picture button rebuilds its outline and its images at every glyph assignment; the main
 // window assigns one at every press and release, with the 80 x 45 pressed picture or the
 // 77 x 41 idle one. Budget: far below a frame, under 50 microseconds.
-#include "PictureButtonPixels.h"
-#include "QtPixels.h"
+#include "controls/PictureButtonPixels.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace suporte;
 
 namespace {
 
 using namespace picture_button_test;
 
-const PictureButtonPixels::StateImageSettings kSettings{dxfHighlight, dxfFill, clNone, kBackground};
+const StateImageSettings kSettings{ButtonStyle::Highlight, DitherStyle::Fill, colors::NoColor, kBackground};
 
 // The pixel work alone: outline rectangles, edge points, up and down image.
 void BM_RebuildPressedGlyph(benchmark::State& state) {
     const PixelImage glyph = PressedGlyph();
     for (auto _ : state) {
-        auto outline = PictureButtonPixels::BuildOutline(glyph, true);
-        auto images = PictureButtonPixels::BuildStateImages(glyph, outline.keyColor, kSettings);
+        auto outline = BuildOutline(glyph, true);
+        auto images = BuildStateImages(glyph, outline.keyColor, kSettings);
         benchmark::DoNotOptimize(outline);
         benchmark::DoNotOptimize(images);
     }
@@ -30,9 +32,9 @@ void BM_RebuildPressedGlyphWithQtTypes(benchmark::State& state) {
     const QImage picture = QImageFromPixelImage(PressedGlyph());
     for (auto _ : state) {
         const PixelImage glyph = PixelImageFromQImage(picture);
-        const auto outline = PictureButtonPixels::BuildOutline(glyph, true);
+        const auto outline = BuildOutline(glyph, true);
         QRegion mask = RegionFromRects(outline.rects);
-        const auto images = PictureButtonPixels::BuildStateImages(glyph, outline.keyColor, kSettings);
+        const auto images = BuildStateImages(glyph, outline.keyColor, kSettings);
         QImage up = QImageFromPixelImage(images.up);
         QImage down = QImageFromPixelImage(images.down);
         benchmark::DoNotOptimize(mask);

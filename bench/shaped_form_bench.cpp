@@ -1,32 +1,34 @@
 // The outline of the main window's background (600 x 412, one run per row on 378 rows) and of a
 // checkered picture of the same size (one run every other pixel), the worst a picture can do.
-#include "QtPixels.h"
-#include "ShapedFormPixels.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <benchmark/benchmark.h>
 
+using namespace suporte;
+
 namespace {
 
 PixelImage Checkered() {
-    PixelImage picture(600, 412, clWhite);
+    PixelImage picture(600, 412, colors::White);
     for (int y = 0; y < picture.height; ++y)
         for (int x = (y & 1); x < picture.width; x += 2)
-            picture.At(x, y) = clBlack;
+            picture.At(x, y) = colors::Black;
     return picture;
 }
 
 void ScanRuns(benchmark::State& state, const PixelImage& picture) {
     for (auto _ : state) {
-        auto runs = shaped_form::ShapeRuns(picture, {0, 1});
+        auto runs = ShapeRuns(picture, {0, 1});
         benchmark::DoNotOptimize(runs.data());
     }
-    state.counters["runs"] = static_cast<double>(shaped_form::ShapeRuns(picture).size());
+    state.counters["runs"] = static_cast<double>(ShapeRuns(picture).size());
 }
 
 void ScanRunsAndRegion(benchmark::State& state, const PixelImage& picture) {
     for (auto _ : state) {
-        const QRegion region = RegionFromRects(shaped_form::ShapeRuns(picture, {0, 1}));
+        const QRegion region = RegionFromRects(ShapeRuns(picture, {0, 1}));
         benchmark::DoNotOptimize(region.rectCount());
     }
 }

@@ -2,19 +2,21 @@
 
 #include "ConnectionTexts.h"
 #include "ConnectionView.h"
-#include "EstablishedConnections.h"
 #include "InternetProbe.h"
 #include "MachineIdentity.h"
-#include "ProcessLauncher.h"
 #include "TicketAnswer.h"
 #include "TicketExchange.h"
-#include "Timer.h"
 #include "Trim.h"
 #include "ViewerAddress.h"
 #include "VncServerControl.h"
+#include "platform/EstablishedConnections.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Timer.h"
 
 #include <algorithm>
 #include <exception>
+
+namespace suporte {
 
 const char* ToString(ConnectionState state) {
     switch (state) {
@@ -554,3 +556,5 @@ void ConnectionController::UpdatePolling() {
     poll_->SetEnabled(needed);
     viewerWatch_->SetEnabled(state_ == ConnectionState::Connected && !watchedViewers_.empty());
 }
+
+} // namespace suporte

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Browser.h"
 #include "TicketRequest.h"
 #include "ViewerAddress.h"
+#include "platform/Browser.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 class ConnectionView;
 class EstablishedConnections;
@@ -172,3 +174,5 @@ private:
     bool lookConnected_ = false; // the window reads "Desconectar"
     bool terminated_ = false;
 };
+
+} // namespace suporte

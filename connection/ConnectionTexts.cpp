@@ -1,6 +1,8 @@
 #include "ConnectionTexts.h"
 
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
+
+namespace suporte {
 
 namespace texts {
 const std::string kFillAllFields = Windows1252FromUtf8("É necessário preencher todos os campos!");
@@ -24,3 +26,5 @@ const std::string kViewerLeft = Windows1252FromUtf8("Técnico desconectado.");
 const std::string kInvalidHost = Windows1252FromUtf8("Host inválido ou não encontrado");
 const std::string kSecureFailed = Windows1252FromUtf8("Conexão segura com o suporte falhou.");
 } // namespace texts
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace suporte {
+
 // The texts the support connection shows, as Windows-1252 bytes. "\r" is a line break of the
 // message boxes.
 namespace texts {
@@ -23,3 +25,5 @@ extern const std::string kViewerLeft;
 extern const std::string kInvalidHost;
 extern const std::string kSecureFailed;
 } // namespace texts
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace suporte {
+
 // What the support connection sees of the main window. Every text is Windows-1252 bytes; the
 // window converts at its widgets.
 class ConnectionView {
@@ -35,3 +37,5 @@ public:
     // Ends the application once the current handler has returned.
     virtual void Terminate() = 0;
 };
+
+} // namespace suporte

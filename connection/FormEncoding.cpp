@@ -1,5 +1,7 @@
 #include "FormEncoding.h"
 
+namespace suporte {
+
 namespace {
 
 bool StaysAsIs(unsigned char c) {
@@ -44,3 +46,5 @@ std::string FormEncode(std::string_view text) {
     }
     return out;
 }
+
+} // namespace suporte

@@ -1,6 +1,8 @@
 #include "InternetProbe.h"
 
-#include "Sockets.h"
+#include "platform/Sockets.h"
+
+namespace suporte {
 
 InternetProbe::InternetProbe(Sockets& sockets, std::string host, int port)
     : sockets_(sockets), host_(std::move(host)), port_(port) {}
@@ -38,3 +40,5 @@ void InternetProbe::Disconnect() {
         handle_ = -1;
     }
 }
+
+} // namespace suporte

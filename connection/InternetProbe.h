@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace suporte {
+
 class PendingConnection;
 class Sockets;
 
@@ -35,3 +37,5 @@ private:
     int handle_ = -1;
     std::shared_ptr<PendingConnection> pending_;
 };
+
+} // namespace suporte

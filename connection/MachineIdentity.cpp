@@ -2,9 +2,11 @@
 
 #include "ConnectionFailure.h"
 #include "ConnectionTexts.h"
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 #include <cstdio>
+
+namespace suporte {
 
 std::string MachineIdentity::GetLocalIP() {
     const auto name = sockets_.HostName();
@@ -37,3 +39,5 @@ std::string MachineIdentity::GetMachineName() {
     const auto name = sockets_.LookupAddress(address);
     return name ? *name : texts::kInvalidHost;
 }
+
+} // namespace suporte

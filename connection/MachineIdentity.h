@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace suporte {
+
 class Sockets;
 
 // The name under which a ticket reports the customer's computer.
@@ -22,3 +24,5 @@ private:
 
 // Reads "a.b.c.d" back into an address, as inet_addr does for the dotted form we produce.
 bool ParseIpv4(const std::string& text, unsigned char out[4]);
+
+} // namespace suporte

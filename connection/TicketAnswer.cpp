@@ -3,6 +3,8 @@
 #include "ConnectionTexts.h"
 #include "Trim.h"
 
+namespace suporte {
+
 std::vector<AnswerStep> ReadTicketAnswer(std::string_view s) {
     using A = AnswerStep::Action;
     std::vector<AnswerStep> steps;
@@ -38,3 +40,5 @@ std::vector<AnswerStep> ReadTicketAnswer(std::string_view s) {
         steps.push_back({A::SetStatus, rest});
     return steps;
 }
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace suporte {
+
 // What one answer of the ticket service asks of the client, in the order it must be done.
 struct AnswerStep {
     enum class Action {
@@ -25,3 +27,5 @@ struct AnswerStep {
 // status text whose first byte is not shown. An empty or all-blank answer asks for nothing
 // beyond what "ID" and "ERRO" do.
 std::vector<AnswerStep> ReadTicketAnswer(std::string_view body);
+
+} // namespace suporte

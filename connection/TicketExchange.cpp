@@ -1,5 +1,7 @@
 #include "TicketExchange.h"
 
+namespace suporte {
+
 ServiceRequest TicketExchange::NewTicket(const TicketForm& form) const {
     return {TicketUrl(serviceBase_, TicketKind::NewTicket, {}), NewTicketBody(form), kTicketHeaderText};
 }
@@ -11,3 +13,5 @@ ServiceRequest TicketExchange::Status(std::string_view ticketId) const {
 ServiceRequest TicketExchange::Close(std::string_view ticketId) const {
     return {TicketUrl(serviceBase_, TicketKind::Close, ticketId), {}, kTicketHeaderText};
 }
+
+} // namespace suporte

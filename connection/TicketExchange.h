@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // One request of the ticket service, ready for the hidden browser.
 struct ServiceRequest {
     std::string url;
@@ -25,3 +27,5 @@ public:
 private:
     std::string serviceBase_;
 };
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include "FormEncoding.h"
 
+namespace suporte {
+
 const std::string kTicketHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
 
 std::string EncodeTicketIdForUrl(std::string_view ticketId) {
@@ -46,3 +48,5 @@ std::string NewTicketBody(const TicketForm& form) {
     return "Radio=" + FormEncode(form.company) + "&Solicitante=" + FormEncode(form.requester) +
            "&Descricao=" + FormEncode(form.description) + "&Maquina=" + FormEncode(form.machine);
 }
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // The three requests the client makes of the ticket service.
 enum class TicketKind {
     NewTicket = 0, // post the form to chamado.aspx
@@ -30,3 +32,5 @@ struct TicketForm {
 
 // "Radio=...&Solicitante=...&Descricao=...&Maquina=...", each value form-encoded, untrimmed.
 std::string NewTicketBody(const TicketForm& form);
+
+} // namespace suporte

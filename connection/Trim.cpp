@@ -1,5 +1,7 @@
 #include "Trim.h"
 
+namespace suporte {
+
 namespace {
 bool IsBlankByte(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -13,3 +15,5 @@ std::string_view Trim(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+} // namespace suporte

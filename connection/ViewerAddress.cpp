@@ -2,6 +2,8 @@
 
 #include "Trim.h"
 
+namespace suporte {
+
 namespace {
 
 bool IsDigit(char c) {
@@ -153,3 +155,5 @@ std::optional<std::string> AcceptViewerAddress(std::string_view address) {
         return std::nullopt;
     return std::string(a);
 }
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // Where a technician's viewer listens. The one grammar of such an address, for the client that
 // checks it before it reaches the VNC server's command line and for the VNC server stand-in that
 // reads it there:
@@ -33,3 +35,5 @@ std::optional<ViewerAddress> ParseViewerAddress(std::string_view text);
 // The address as the service sends it: bytes of value 32 or less around it are dropped, and the
 // rest, if it is an address, is what goes to the VNC server.
 std::optional<std::string> AcceptViewerAddress(std::string_view address);
+
+} // namespace suporte

@@ -1,10 +1,12 @@
 #include "VncServerControl.h"
 
-#include "ProcessLauncher.h"
-#include "TopLevelWindows.h"
 #include "ViewerAddress.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/TopLevelWindows.h"
 
 #include <filesystem>
+
+namespace suporte {
 
 namespace {
 bool IsFile(const std::string& path) {
@@ -46,3 +48,5 @@ std::shared_ptr<const ProcessExit> VncServerControl::ConnectViewer(const std::st
         return nullptr;
     return launcher_.Start(folder_ + kServerFile, {"-connect", *accepted});
 }
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace suporte {
+
 class ProcessExit;
 class ProcessLauncher;
 class TopLevelWindows;
@@ -37,3 +39,5 @@ private:
     ProcessLauncher& launcher_;
     TopLevelWindows& windows_;
 };
+
+} // namespace suporte

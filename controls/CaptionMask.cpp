@@ -3,16 +3,18 @@
 #include <QImage>
 #include <QPainter>
 
-int CaptionTextFlags(TAlignment alignment, bool wordWrap, bool showAccelChar) {
+namespace suporte {
+
+int CaptionTextFlags(TextAlignment alignment, bool wordWrap, bool showAccelChar) {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
     switch (alignment) {
-    case taRightJustify:
+    case TextAlignment::Right:
         flags |= Qt::AlignRight;
         break;
-    case taCenter:
+    case TextAlignment::Center:
         flags |= Qt::AlignHCenter;
         break;
-    case taLeftJustify:
+    case TextAlignment::Left:
         flags |= Qt::AlignLeft;
         break;
     }
@@ -23,9 +25,8 @@ int CaptionTextFlags(TAlignment alignment, bool wordWrap, bool showAccelChar) {
     return flags;
 }
 
-outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX,
-                                           int dpiY) {
-    outlined_text::GlyphMask mask(size.width(), size.height());
+GlyphMask RenderCaptionMask(const QString& caption, const QFont& font, QSize size, int flags, int dpiX, int dpiY) {
+    GlyphMask mask(size.width(), size.height());
     if (mask.width == 0 || mask.height == 0 || caption.isEmpty())
         return mask;
 
@@ -50,3 +51,5 @@ outlined_text::GlyphMask RenderCaptionMask(const QString& caption, const QFont& 
     }
     return mask;
 }
+
+} // namespace suporte

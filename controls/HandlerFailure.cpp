@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace suporte {
+
 namespace {
 HandlerFailureReporter& Reporter() {
     static HandlerFailureReporter reporter;
@@ -19,3 +21,5 @@ void ReportHandlerFailure(const std::exception& failure) {
     else
         qWarning("%s", failure.what());
 }
+
+} // namespace suporte

@@ -2,17 +2,21 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 // Horizontal placement of a label's text inside its rectangle.
-enum TAlignment : std::uint8_t {
-    taLeftJustify = 0,
-    taRightJustify = 1,
-    taCenter = 2,
+enum class TextAlignment : std::uint8_t {
+    Left = 0,
+    Right = 1,
+    Center = 2,
 };
 
 // Vertical placement of a label's text. The outlined label stores it but always draws its text
 // from the top.
-enum TTextLayout : std::uint8_t {
-    tlTop = 0,
-    tlCenter = 1,
-    tlBottom = 2,
+enum class TextLayout : std::uint8_t {
+    Top = 0,
+    Center = 1,
+    Bottom = 2,
 };
+
+} // namespace suporte

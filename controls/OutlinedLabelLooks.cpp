@@ -1,5 +1,7 @@
 #include "OutlinedLabelLooks.h"
 
+namespace suporte {
+
 namespace {
 
 template <typename T> bool Store(T& field, T value) {
@@ -15,34 +17,34 @@ bool StoreLimitedWidth(std::uint8_t& field, std::uint8_t value) {
 
 } // namespace
 
-bool OutlinedLabelLooks::SetTextStyle(TTextStyle value) {
+bool OutlinedLabelLooks::SetTextStyle(TextEffect value) {
     return Store(current_.textStyle, value);
 }
 bool OutlinedLabelLooks::SetBorderWidth(std::uint8_t value) {
     return Store(current_.borderWidth, value);
 }
-bool OutlinedLabelLooks::SetBorderColor(TColor value) {
+bool OutlinedLabelLooks::SetBorderColor(PixelColor value) {
     return Store(current_.borderColor, value);
 }
 bool OutlinedLabelLooks::SetShadowWidth(std::uint8_t value) {
     return StoreLimitedWidth(current_.shadowWidth, value);
 }
-bool OutlinedLabelLooks::SetShadowColor(TColor value) {
+bool OutlinedLabelLooks::SetShadowColor(PixelColor value) {
     return Store(current_.shadowColor, value);
 }
-bool OutlinedLabelLooks::SetOnMouseTextStyle(TTextStyle value) {
+bool OutlinedLabelLooks::SetOnMouseTextStyle(TextEffect value) {
     return Store(onMouse_.textStyle, value);
 }
 bool OutlinedLabelLooks::SetOnMouseBorderWidth(std::uint8_t value) {
     return StoreLimitedWidth(onMouse_.borderWidth, value);
 }
-bool OutlinedLabelLooks::SetOnMouseBorderColor(TColor value) {
+bool OutlinedLabelLooks::SetOnMouseBorderColor(PixelColor value) {
     return Store(onMouse_.borderColor, value);
 }
 bool OutlinedLabelLooks::SetOnMouseShadowWidth(std::uint8_t value) {
     return StoreLimitedWidth(onMouse_.shadowWidth, value);
 }
-bool OutlinedLabelLooks::SetOnMouseShadowColor(TColor value) {
+bool OutlinedLabelLooks::SetOnMouseShadowColor(PixelColor value) {
     return Store(onMouse_.shadowColor, value);
 }
 
@@ -54,3 +56,5 @@ void OutlinedLabelLooks::ApplyOnMouseLook() {
 void OutlinedLabelLooks::RestoreNormalLook() {
     current_ = saved_;
 }
+
+} // namespace suporte

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "TColor.h"
-#include "TTextStyle.h"
+#include "PixelColor.h"
+#include "TextEffect.h"
 
 #include <cstdint>
 
+namespace suporte {
+
 // One set of the five values that decide how an outlined label draws its caption.
 struct OutlineLook {
-    TTextStyle textStyle = tsNone;
+    TextEffect textStyle = TextEffect::None;
     std::uint8_t borderWidth = 0;
-    TColor borderColor = clBlack;
+    PixelColor borderColor = colors::Black;
     std::uint8_t shadowWidth = 0;
-    TColor shadowColor = clBlack;
+    PixelColor shadowColor = colors::Black;
     bool operator==(const OutlineLook&) const = default;
 };
 
@@ -41,16 +43,16 @@ public:
     const OutlineLook& Saved() const { return saved_; }
     bool PaintOnClick() const { return paintOnClick_; }
 
-    bool SetTextStyle(TTextStyle value);
+    bool SetTextStyle(TextEffect value);
     bool SetBorderWidth(std::uint8_t value);
-    bool SetBorderColor(TColor value);
+    bool SetBorderColor(PixelColor value);
     bool SetShadowWidth(std::uint8_t value);
-    bool SetShadowColor(TColor value);
-    bool SetOnMouseTextStyle(TTextStyle value);
+    bool SetShadowColor(PixelColor value);
+    bool SetOnMouseTextStyle(TextEffect value);
     bool SetOnMouseBorderWidth(std::uint8_t value);
-    bool SetOnMouseBorderColor(TColor value);
+    bool SetOnMouseBorderColor(PixelColor value);
     bool SetOnMouseShadowWidth(std::uint8_t value);
-    bool SetOnMouseShadowColor(TColor value);
+    bool SetOnMouseShadowColor(PixelColor value);
     // A plain store: press feedback only changes what later presses do.
     void SetPaintOnClick(bool value) { paintOnClick_ = value; }
 
@@ -65,7 +67,9 @@ public:
 
 private:
     bool paintOnClick_ = false;
-    OutlineLook current_{tsNone, 0, clYellow, 1, clBtnShadow};
-    OutlineLook onMouse_{tsNone, 1, clYellow, 1, clBtnShadow};
+    OutlineLook current_{TextEffect::None, 0, colors::Yellow, 1, colors::ButtonShadow};
+    OutlineLook onMouse_{TextEffect::None, 1, colors::Yellow, 1, colors::ButtonShadow};
     OutlineLook saved_{};
 };
+
+} // namespace suporte

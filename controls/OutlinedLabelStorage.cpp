@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace suporte {
+
 namespace {
 
 struct StoredProperty {
@@ -11,8 +13,8 @@ struct StoredProperty {
     void (*write)(OutlinedLabelStoredValues&, std::uint32_t);
 };
 
-TTextStyle StyleOf(std::uint32_t v) {
-    return static_cast<TTextStyle>(v);
+TextEffect StyleOf(std::uint32_t v) {
+    return static_cast<TextEffect>(v);
 }
 std::uint8_t WidthOf(std::uint32_t v) {
     return static_cast<std::uint8_t>(v);
@@ -25,19 +27,21 @@ constexpr std::array<StoredProperty, 12> kProperties{{
      [](auto& s, std::uint32_t v) {
          s.looks.SetPaintOnClick(v != 0);
      }},
-    {"TextStyle", tsNone, [](const auto& s) -> std::uint32_t { return s.looks.Current().textStyle; },
+    {"TextStyle", static_cast<std::uint32_t>(TextEffect::None),
+     [](const auto& s) -> std::uint32_t { return static_cast<std::uint32_t>(s.looks.Current().textStyle); },
      [](auto& s, std::uint32_t v) {
          s.looks.SetTextStyle(StyleOf(v));
      }},
-    {"OnMouseTextStyle", tsNone, [](const auto& s) -> std::uint32_t { return s.looks.OnMouse().textStyle; },
+    {"OnMouseTextStyle", static_cast<std::uint32_t>(TextEffect::None),
+     [](const auto& s) -> std::uint32_t { return static_cast<std::uint32_t>(s.looks.OnMouse().textStyle); },
      [](auto& s, std::uint32_t v) {
          s.looks.SetOnMouseTextStyle(StyleOf(v));
      }},
-    {"BorderColor", clYellow, [](const auto& s) -> std::uint32_t { return s.looks.Current().borderColor; },
+    {"BorderColor", colors::Yellow, [](const auto& s) -> std::uint32_t { return s.looks.Current().borderColor; },
      [](auto& s, std::uint32_t v) {
          s.looks.SetBorderColor(v);
      }},
-    {"OnMouseBorderColor", clYellow, [](const auto& s) -> std::uint32_t { return s.looks.OnMouse().borderColor; },
+    {"OnMouseBorderColor", colors::Yellow, [](const auto& s) -> std::uint32_t { return s.looks.OnMouse().borderColor; },
      [](auto& s, std::uint32_t v) {
          s.looks.SetOnMouseBorderColor(v);
      }},
@@ -57,11 +61,12 @@ constexpr std::array<StoredProperty, 12> kProperties{{
      [](auto& s, std::uint32_t v) {
          s.looks.SetOnMouseShadowWidth(WidthOf(v));
      }},
-    {"ShadowColor", clBtnFace, [](const auto& s) -> std::uint32_t { return s.looks.Current().shadowColor; },
+    {"ShadowColor", colors::ButtonFace, [](const auto& s) -> std::uint32_t { return s.looks.Current().shadowColor; },
      [](auto& s, std::uint32_t v) {
          s.looks.SetShadowColor(v);
      }},
-    {"OnMouseShadowColor", clBtnFace, [](const auto& s) -> std::uint32_t { return s.looks.OnMouse().shadowColor; },
+    {"OnMouseShadowColor", colors::ButtonFace,
+     [](const auto& s) -> std::uint32_t { return s.looks.OnMouse().shadowColor; },
      [](auto& s, std::uint32_t v) {
          s.looks.SetOnMouseShadowColor(v);
      }},
@@ -98,3 +103,5 @@ OutlinedLabelStoredValues ReadLayoutEntries(std::span<const LayoutEntry> entries
                 p.write(values, entry.value);
     return values;
 }
+
+} // namespace suporte

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+namespace suporte {
+
 // How the outlined label's own properties travel through a layout description. The window's
 // layout is a table built in code, so nothing here parses a file; these functions state what a
 // layout writer leaves out and what a reader ends up with, which is where storage defaults bite.
 
-// One stored property: its name and its value as a number (colours as TColor, text styles and
+// One stored property: its name and its value as a number (colours as PixelColor, text styles and
 // widths as their byte, Booleans as 0 or 1).
 struct LayoutEntry {
     std::string_view property;
@@ -41,3 +43,5 @@ std::vector<LayoutEntry> LayoutEntriesToWrite(const OutlinedLabelStoredValues& v
 // a present one goes through its setter (so a limited width of 10 or more is dropped). Unknown
 // names are skipped.
 OutlinedLabelStoredValues ReadLayoutEntries(std::span<const LayoutEntry> entries);
+
+} // namespace suporte

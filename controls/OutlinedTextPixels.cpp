@@ -1,24 +1,24 @@
 #include "OutlinedTextPixels.h"
 
-namespace outlined_text {
+namespace suporte {
 
-std::vector<TextCopy> TextEffectCopies(TTextStyle style, std::uint8_t shadowWidth, TColor shadowColor) {
+std::vector<TextCopy> TextEffectCopies(TextEffect style, std::uint8_t shadowWidth, PixelColor shadowColor) {
     switch (style) {
-    case tsRaised:
-        return {{1, 1, clBtnShadow}, {-1, -1, clBtnHighlight}};
-    case tsRecessed:
-        return {{1, 1, clBtnHighlight}, {-1, -1, clBtnShadow}};
-    case taShadow:
+    case TextEffect::Raised:
+        return {{1, 1, colors::ButtonShadow}, {-1, -1, colors::ButtonHighlight}};
+    case TextEffect::Recessed:
+        return {{1, 1, colors::ButtonHighlight}, {-1, -1, colors::ButtonShadow}};
+    case TextEffect::Shadow:
         return {{shadowWidth, shadowWidth, shadowColor}};
-    case tsNone:
+    case TextEffect::None:
         break;
     }
     return {};
 }
 
-std::vector<TextCopy> OutlineCopies(std::uint8_t width, TColor color) {
+std::vector<TextCopy> OutlineCopies(std::uint8_t width, PixelColor color) {
     std::vector<TextCopy> copies;
-    copies.reserve(4u * width * width);
+    copies.reserve(std::size_t{4} * width * width);
     for (int i = 1; i <= width; ++i)
         for (int j = 1; j <= width; ++j) {
             copies.push_back({i, j, color});
@@ -29,9 +29,9 @@ std::vector<TextCopy> OutlineCopies(std::uint8_t width, TColor color) {
     return copies;
 }
 
-std::vector<TextCopy> PaintCopies(const OutlineLook& look, bool enabled, TColor fontColor) {
+std::vector<TextCopy> PaintCopies(const OutlineLook& look, bool enabled, PixelColor fontColor) {
     if (!enabled)
-        return {{0, 0, clGrayText}};
+        return {{0, 0, colors::GrayText}};
     std::vector<TextCopy> copies = TextEffectCopies(look.textStyle, look.shadowWidth, look.shadowColor);
     if (look.borderWidth > 0) {
         const auto outline = OutlineCopies(look.borderWidth, look.borderColor);
@@ -58,7 +58,7 @@ std::vector<Point> SetPixels(const GlyphMask& mask) {
     return points;
 }
 
-void Stamp(PixelImage& image, const GlyphMask& mask, std::span<const Point> points, int dx, int dy, TColor rgb) {
+void Stamp(PixelImage& image, const GlyphMask& mask, std::span<const Point> points, int dx, int dy, PixelColor rgb) {
     // A copy moved wholly off the picture draws nothing; wide outlines have many of those.
     if (dx >= image.width || dx <= -mask.width || dy >= image.height || dy <= -mask.height)
         return;
@@ -68,12 +68,12 @@ void Stamp(PixelImage& image, const GlyphMask& mask, std::span<const Point> poin
 
 } // namespace
 
-void StampMask(PixelImage& image, const GlyphMask& mask, int dx, int dy, TColor rgb) {
+void StampMask(PixelImage& image, const GlyphMask& mask, int dx, int dy, PixelColor rgb) {
     const auto points = SetPixels(mask);
     Stamp(image, mask, points, dx, dy, rgb);
 }
 
-PixelImage PaintOutlinedText(const GlyphMask& mask, TColor background, std::span<const TextCopy> copies) {
+PixelImage PaintOutlinedText(const GlyphMask& mask, PixelColor background, std::span<const TextCopy> copies) {
     PixelImage image(mask.width, mask.height, ResolveColor(background));
     const auto points = SetPixels(mask);
     for (const auto& copy : copies)
@@ -81,4 +81,4 @@ PixelImage PaintOutlinedText(const GlyphMask& mask, TColor background, std::span
     return image;
 }
 
-} // namespace outlined_text
+} // namespace suporte

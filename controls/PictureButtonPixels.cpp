@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace PictureButtonPixels {
+namespace suporte {
+
 namespace {
 
 // Calls onRun(first, end) for every run of inside pixels on row y that ends at an outside pixel
 // (end is that pixel); a run reaching the right border is dropped.
-template <typename OnRun> void ForEachClosedRun(const PixelImage& glyph, TColor keyColor, int y, OnRun onRun) {
+template <typename OnRun> void ForEachClosedRun(const PixelImage& glyph, PixelColor keyColor, int y, OnRun onRun) {
     bool open = false;
     int first = 0;
     for (int x = 0; x < glyph.width; ++x) {
@@ -74,7 +75,7 @@ void AddPolygonSpans(const OutlinePolygon& polygon, int width, int height, std::
     }
 }
 
-bool IsKey(const PixelImage& glyph, int x, int y, TColor keyColor) {
+bool IsKey(const PixelImage& glyph, int x, int y, PixelColor keyColor) {
     // A read outside the glyph yields a value that equals no pixel colour.
     return glyph.Contains(x, y) && glyph.At(x, y) == keyColor;
 }
@@ -90,15 +91,15 @@ void DrawGlyph(PixelImage& image, const PixelImage& glyph, int o) {
 }
 
 // Writes the colour into every pixel whose x + y is even.
-void DitherImage(PixelImage& image, TColor color) {
+void DitherImage(PixelImage& image, PixelColor color) {
     for (int y = 0; y < image.height; ++y)
         for (int x = y % 2; x < image.width; x += 2)
             image.At(x, y) = color;
 }
 
-void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, ButtonImage which, TColor bg) {
+void PaintMark(PixelImage& image, const GlyphPoint& p, ButtonStyle style, ButtonImage which, PixelColor bg) {
     const int x = p.X, y = p.Y;
-    const TColor white = clWhite, black = clBlack, grey = clGray;
+    const PixelColor white = colors::White, black = colors::Black, grey = colors::Gray;
     auto highlightUp = [&] {
         image.Set(x, y, p.Kind == PlainPoint ? bg : p.Kind == ShadowPoint ? grey : white);
     };
@@ -111,7 +112,7 @@ void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, But
         }
     };
     switch (style) {
-    case dxfFlat:
+    case ButtonStyle::Flat:
         if (which == ButtonImage::Up)
             image.Set(x, y, bg);
         else if (which == ButtonImage::Hot)
@@ -119,13 +120,13 @@ void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, But
         else
             highlightDown();
         break;
-    case dxfHighlight:
+    case ButtonStyle::Highlight:
         if (which == ButtonImage::Down)
             highlightDown();
         else
             highlightUp();
         break;
-    case dxfNormal:
+    case ButtonStyle::Normal:
         if (which == ButtonImage::Down && p.Kind == LightPoint) {
             image.Set(x, y, black);
             image.Set(x + 1, y + 1, black);
@@ -133,7 +134,7 @@ void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, But
             image.Set(x, y, bg);
         }
         break;
-    case dxfRaised:
+    case ButtonStyle::Raised:
         if (which == ButtonImage::Down) {
             image.Set(x + 1, y + 1, bg);
         } else if (p.Kind == PlainPoint) {
@@ -150,7 +151,7 @@ void PaintMark(PixelImage& image, const TdxfPoint& p, TdxfButtonStyle style, But
 
 } // namespace
 
-std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, TColor keyColor) {
+std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, PixelColor keyColor) {
     std::vector<OutlinePolygon> polygons;
     polygons.reserve(static_cast<size_t>(glyph.height) + 1);
     int firstRow = -1;
@@ -210,14 +211,14 @@ Outline BuildOutline(const PixelImage& glyph, bool visible) {
     return outline;
 }
 
-std::vector<TdxfPoint> CollectEdgePoints(const PixelImage& glyph, TColor keyColor) {
-    std::vector<TdxfPoint> points;
+std::vector<GlyphPoint> CollectEdgePoints(const PixelImage& glyph, PixelColor keyColor) {
+    std::vector<GlyphPoint> points;
     points.reserve(glyph.pixels.size());
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             if (glyph.At(x, y) != keyColor)
                 continue;
-            TdxfPointKind kind = PlainPoint;
+            PointKind kind = PlainPoint;
             if (!IsKey(glyph, x + 1, y + 1, keyColor))
                 kind = LightPoint;
             else if (!IsKey(glyph, x - 1, y - 1, keyColor))
@@ -228,21 +229,22 @@ std::vector<TdxfPoint> CollectEdgePoints(const PixelImage& glyph, TColor keyColo
     return points;
 }
 
-PixelImage PaintStateImage(const PixelImage& glyph, const std::vector<TdxfPoint>& points, ButtonImage which,
+PixelImage PaintStateImage(const PixelImage& glyph, const std::vector<GlyphPoint>& points, ButtonImage which,
                            const StateImageSettings& settings) {
-    const TColor bg = ResolveColor(settings.background);
+    const PixelColor bg = ResolveColor(settings.background);
     PixelImage image(glyph.width, glyph.height, bg);
-    const int o = which == ButtonImage::Down ? 1 : (which == ButtonImage::Up && settings.style == dxfRaised ? -1 : 0);
-    if (which == ButtonImage::Down && settings.ditherColor != clNone) {
-        const TColor dither = ResolveColor(settings.ditherColor);
+    const int o =
+        which == ButtonImage::Down ? 1 : (which == ButtonImage::Up && settings.style == ButtonStyle::Raised ? -1 : 0);
+    if (which == ButtonImage::Down && settings.ditherColor != colors::NoColor) {
+        const PixelColor dither = ResolveColor(settings.ditherColor);
         switch (settings.ditherStyle) {
-        case dxfFill:
+        case DitherStyle::Fill:
             std::fill(image.pixels.begin(), image.pixels.end(), dither);
             break;
-        case dxfDither:
+        case DitherStyle::Dither:
             DitherImage(image, dither);
             break;
-        case dxfDitherBlend:
+        case DitherStyle::DitherBlend:
             DrawGlyph(image, glyph, 1);
             DitherImage(image, dither);
             break;
@@ -255,14 +257,14 @@ PixelImage PaintStateImage(const PixelImage& glyph, const std::vector<TdxfPoint>
     return image;
 }
 
-StateImages BuildStateImages(const PixelImage& glyph, TColor keyColor, const StateImageSettings& settings) {
+StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const StateImageSettings& settings) {
     const auto points = CollectEdgePoints(glyph, keyColor);
     StateImages images;
     images.up = PaintStateImage(glyph, points, ButtonImage::Up, settings);
     images.down = PaintStateImage(glyph, points, ButtonImage::Down, settings);
-    if (settings.style == dxfFlat)
+    if (settings.style == ButtonStyle::Flat)
         images.hot = PaintStateImage(glyph, points, ButtonImage::Hot, settings);
     return images;
 }
 
-} // namespace PictureButtonPixels
+} // namespace suporte

@@ -5,12 +5,13 @@
 
 #include <vector>
 
+namespace suporte {
+
 // The pixel work of the picture button: from its glyph to the window outline and the prepared
 // up, down and hot images. Plain functions over PixelImage; the widget only applies the results.
 //
 // The colour of glyph pixel (0, 0) is the key colour: pixels of that colour lie outside the
 // button's shape, every other pixel inside it.
-namespace PictureButtonPixels {
 
 struct PixelPoint {
     int x = 0;
@@ -31,7 +32,7 @@ struct OutlinePolygon {
 // border adds nothing. Pass 2 runs only when pass 1 found a polygon: on the first row F with a
 // closed run, each closed run from s2 (its first pixel) to x except the rightmost adds the
 // triangle (s2, F-2), (x, F-2), (x, F).
-std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, TColor keyColor);
+std::vector<OutlinePolygon> ScanOutlinePolygons(const PixelImage& glyph, PixelColor keyColor);
 
 // The union of the polygons as pixels, clipped to 0 <= x < width, 0 <= y < height: one rectangle
 // per covered span of a row, rows top to bottom, spans left to right, none overlapping.
@@ -49,7 +50,7 @@ enum class OutlineKind {
 struct Outline {
     OutlineKind kind = OutlineKind::Hidden;
     std::vector<PixelRect> rects;
-    TColor keyColor = clBlack; // meaningful unless kind is Hidden
+    PixelColor keyColor = colors::Black; // meaningful unless kind is Hidden
 };
 
 // The outline of a button showing this glyph. A hidden button (visible false) or an empty glyph
@@ -59,30 +60,30 @@ Outline BuildOutline(const PixelImage& glyph, bool visible);
 // Every glyph pixel of the key colour, rows top to bottom, each row left to right: LightPoint when
 // its lower-right neighbour is not of the key colour, else ShadowPoint when its upper-left
 // neighbour is not, else PlainPoint. A neighbour outside the glyph never counts as key colour.
-std::vector<TdxfPoint> CollectEdgePoints(const PixelImage& glyph, TColor keyColor);
+std::vector<GlyphPoint> CollectEdgePoints(const PixelImage& glyph, PixelColor keyColor);
 
 enum class ButtonImage { Up, Down, Hot };
 
 struct StateImageSettings {
-    TdxfButtonStyle style = dxfHighlight;
-    TdxfDitherStyle ditherStyle = dxfFill;
-    TColor ditherColor = clNone; // clNone: the down image is drawn from the glyph
-    TColor background = clBlack; // the button's background colour
+    ButtonStyle style = ButtonStyle::Highlight;
+    DitherStyle ditherStyle = DitherStyle::Fill;
+    PixelColor ditherColor = colors::NoColor; // colors::NoColor: the down image is drawn from the glyph
+    PixelColor background = colors::Black;    // the button's background colour
 };
 
 // One prepared image, of the glyph's size: the glyph (shifted by one pixel down-right for the down
 // image, up-left for the raised up image, or replaced by the dither fill in the down image) with
 // the marks of `points` in list order on top. Pixels that no step paints are background.
-PixelImage PaintStateImage(const PixelImage& glyph, const std::vector<TdxfPoint>& points, ButtonImage image,
+PixelImage PaintStateImage(const PixelImage& glyph, const std::vector<GlyphPoint>& points, ButtonImage image,
                            const StateImageSettings& settings);
 
 struct StateImages {
     PixelImage up;
     PixelImage down;
-    PixelImage hot; // built in dxfFlat only, empty otherwise
+    PixelImage hot; // built in ButtonStyle::Flat only, empty otherwise
 };
 
 // All prepared images of the glyph: the edge points once, then the up, down and (flat) hot image.
-StateImages BuildStateImages(const PixelImage& glyph, TColor keyColor, const StateImageSettings& settings);
+StateImages BuildStateImages(const PixelImage& glyph, PixelColor keyColor, const StateImageSettings& settings);
 
-} // namespace PictureButtonPixels
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace suporte {
+
 namespace {
 // 0xAARRGGBB and 0x00BBGGRR differ only in the order of red and blue: one swap a pixel, on
 // whole rows, which the compiler turns into vector code (the skin is 250 000 pixels).
@@ -19,7 +21,7 @@ PixelImage PixelImageFromQImage(const QImage& image) {
     PixelImage out(width, height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        TColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
+        PixelColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
             row[x] = SwapRedAndBlue(line[x]);
     }
@@ -30,7 +32,7 @@ QImage QImageFromPixelImage(const PixelImage& image) {
     QImage out(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const TColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
+        const PixelColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
         for (int x = 0; x < image.width; ++x)
             line[x] = 0xFF000000u | SwapRedAndBlue(row[x]);
     }
@@ -47,3 +49,5 @@ QRegion RegionFromRects(const std::vector<PixelRect>& rects) {
     region.setRects(qrects.constData(), static_cast<int>(qrects.size()));
     return region;
 }
+
+} // namespace suporte

@@ -7,13 +7,17 @@
 #include <QRegion>
 #include <vector>
 
+namespace suporte {
+
 // The one place where the controls' plain pictures and rectangles meet Qt's types.
 PixelImage PixelImageFromQImage(const QImage& image);
 QImage QImageFromPixelImage(const PixelImage& image);
 // The rectangles must not overlap and must come in row order (top to bottom, left to right on a
 // row), as the controls' scans produce them: the region is then taken as it is, without unions.
 QRegion RegionFromRects(const std::vector<PixelRect>& rects);
-inline QColor QColorFromTColor(TColor c) {
-    const TColor rgb = ResolveColor(c);
+inline QColor QColorFromTColor(PixelColor c) {
+    const PixelColor rgb = ResolveColor(c);
     return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
+
+} // namespace suporte

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&free)>;
@@ -84,3 +86,5 @@ bool StartWindowManagerMove(QWindow* window, QPoint grip) {
     xcb_flush(connection);
     return true;
 }
+
+} // namespace suporte

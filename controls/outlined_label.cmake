@@ -4,9 +4,9 @@ target_sources(controls_pixels PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OutlinedLabelLooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutlinedLabelStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutlinedTextPixels.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/quorpack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyedCopy.cpp
 )
 target_sources(controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CaptionMask.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TQuorSoftLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutlinedLabel.cpp
 )

@@ -3,5 +3,5 @@ target_sources(controls_pixels PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureButtonPixels.cpp
 )
 target_sources(controls PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/dxfPictureButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureButton.cpp
 )

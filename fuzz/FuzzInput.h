@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // Reads the fuzzer's bytes as a sequence of small decisions. When the bytes run out every read
 // gives its smallest value, so short inputs still make valid (if dull) cases. Plain code instead of
 // clang's FuzzedDataProvider, so the targets also build with gcc for the corpus replay.
@@ -71,3 +73,5 @@ private:
             std::abort();                                                                                              \
         }                                                                                                              \
     } while (false)
+
+} // namespace suporte

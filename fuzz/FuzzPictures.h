@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FuzzInput.h"
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
+
+namespace suporte {
 
 // Small pictures from a palette of a few plain RGB colours, so that runs, holes and edges appear
 // often instead of every pixel differing from every other.
-inline constexpr TColor kFuzzPalette[] = {clBlack, clWhite, clRed, 0x00C0C0C0};
+inline constexpr PixelColor kFuzzPalette[] = {colors::Black, colors::White, colors::Red, 0x00C0C0C0};
 
 // width and height from 0 to the limits; each pixel one of the first `colours` palette entries.
 inline PixelImage ConsumePicture(FuzzInput& in, int maxWidth, int maxHeight, int colours = 3) {
@@ -20,3 +22,5 @@ inline PixelImage ConsumePicture(FuzzInput& in, int maxWidth, int maxHeight, int
     }
     return picture;
 }
+
+} // namespace suporte

@@ -1,9 +1,11 @@
 // The hidden browser's reading of a loaded page: any body under any Content-Type and Refresh header
 // gives text and a refresh without failing, and the header's refresh is the one that holds.
-#include "DocumentText.h"
 #include "FuzzInput.h"
+#include "platform/DocumentText.h"
 
 #include <iterator>
+
+using namespace suporte;
 
 namespace {
 

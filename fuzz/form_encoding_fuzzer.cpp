@@ -1,7 +1,9 @@
 // The ticket form's value encoding: bounded growth, only the bytes a form body may carry, and a
 // plain decoder gets the text back up to its first zero byte.
-#include "FormEncoding.h"
 #include "FuzzInput.h"
+#include "connection/FormEncoding.h"
+
+using namespace suporte;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The logo decoder on arbitrary bytes: libjpeg's fatal errors come back as "no picture", never as
 // the end of the program, and a picture that does come back is whole.
 #include "FuzzInput.h"
-#include "JpegPicture.h"
+#include "app/JpegPicture.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+
+using namespace suporte;
 
 namespace {
 
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(claimed <= kLargestDecoded);
     FUZZ_CHECK(picture->width > 0 && picture->height > 0);
     FUZZ_CHECK(picture->pixels.size() == static_cast<size_t>(picture->width) * picture->height);
-    for (const TColor c : picture->pixels)
+    for (const PixelColor c : picture->pixels)
         FUZZ_CHECK((c & 0xFF000000u) == 0);
     return 0;
 }

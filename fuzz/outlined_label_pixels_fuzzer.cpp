@@ -1,17 +1,18 @@
 // The outlined label's pixel work on random masks and pictures: the copies of a paint, the stamped
 // picture, and the keyed copy, each against a plain pixel-by-pixel reading of its contract.
 #include "FuzzPictures.h"
-#include "OutlinedTextPixels.h"
-#include "quorpack.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedTextPixels.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-using namespace outlined_text;
+using namespace suporte;
 
 namespace {
 
-constexpr TColor kColours[] = {clBlack, clYellow, clBtnShadow, clBtnHighlight, clWindowText, clNone, clRed};
+constexpr PixelColor kColours[] = {colors::Black,      colors::Yellow,  colors::ButtonShadow, colors::ButtonHighlight,
+                                   colors::WindowText, colors::NoColor, colors::Red};
 
 GlyphMask ConsumeMask(FuzzInput& in) {
     GlyphMask mask(in.Range(0, 32), in.Range(0, 16));
@@ -32,7 +33,7 @@ std::uint8_t ConsumeWidth(FuzzInput& in) {
 }
 
 // Each pixel takes the colour of the last copy whose glyph pixels cover it, else the background.
-PixelImage ExpectedPaint(const GlyphMask& mask, TColor background, const std::vector<TextCopy>& copies) {
+PixelImage ExpectedPaint(const GlyphMask& mask, PixelColor background, const std::vector<TextCopy>& copies) {
     PixelImage image(mask.width, mask.height, ResolveColor(background));
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x)
@@ -47,19 +48,20 @@ PixelImage ExpectedPaint(const GlyphMask& mask, TColor background, const std::ve
 
 void CheckPaint(FuzzInput& in) {
     OutlineLook look;
-    look.textStyle = static_cast<TTextStyle>(in.Range(tsNone, taShadow));
+    look.textStyle =
+        static_cast<TextEffect>(in.Range(static_cast<int>(TextEffect::None), static_cast<int>(TextEffect::Shadow)));
     look.borderWidth = ConsumeWidth(in);
     look.borderColor = in.Pick(kColours);
     look.shadowWidth = ConsumeWidth(in);
     look.shadowColor = in.Pick(kColours);
     const bool enabled = in.Range(0, 5) != 0;
-    const TColor fontColor = in.Pick(kColours);
-    const TColor background = in.Pick(kColours);
+    const PixelColor fontColor = in.Pick(kColours);
+    const PixelColor background = in.Pick(kColours);
     const GlyphMask mask = ConsumeMask(in);
 
     const std::vector<TextCopy> copies = PaintCopies(look, enabled, fontColor);
     if (!enabled) {
-        FUZZ_CHECK(copies.size() == 1 && (copies[0] == TextCopy{0, 0, clGrayText}));
+        FUZZ_CHECK(copies.size() == 1 && (copies[0] == TextCopy{0, 0, colors::GrayText}));
     } else {
         const size_t effects = TextEffectCopies(look.textStyle, look.shadowWidth, look.shadowColor).size();
         const size_t w = look.borderWidth;
@@ -88,7 +90,7 @@ void CheckStamp(FuzzInput& in) {
     const bool far = in.Bool();
     const int dx = far ? in.Int32() : in.Range(-40, 40);
     const int dy = far ? in.Int32() : in.Range(-20, 20);
-    const TColor colour = in.Pick(kFuzzPalette);
+    const PixelColor colour = in.Pick(kFuzzPalette);
     PixelImage image = ConsumePicture(in, 32, 16);
     const GlyphMask mask = ConsumeMask(in);
 
@@ -135,13 +137,12 @@ void ForEachMappedPixel(const PixelImage& dst, const PixelImage& src, const BltA
 }
 
 void CheckKeyedCopy(FuzzInput& in) {
-    using namespace quorpack;
     constexpr RasterOp kOps[] = {RasterOp::SrcCopy, RasterOp::NotSrcCopy, RasterOp::SrcAnd, RasterOp::SrcPaint};
     const int call = in.Range(0, 3);
     const RasterOp op = in.Pick(kOps);
     const bool monochrome = in.Range(0, 3) == 0;
     const int keyChoice = in.Range(0, 4);
-    const TColor key = keyChoice == 0 ? clNone : kFuzzPalette[keyChoice - 1];
+    const PixelColor key = keyChoice == 0 ? colors::NoColor : kFuzzPalette[keyChoice - 1];
     BltArgs a = ConsumeBltArgs(in);
     PixelImage dst = ConsumePicture(in, 24, 16, 4);
     // A monochrome bitmap holds black and white only.
@@ -150,8 +151,8 @@ void CheckKeyedCopy(FuzzInput& in) {
     PixelImage expected = dst;
     const auto plainCopy = [&](RasterOp rop) {
         ForEachMappedPixel(dst, src, a, [&](int x, int y, int sx, int sy) {
-            const TColor d = dst.At(x, y), s = src.At(sx, sy);
-            TColor& e = expected.At(x, y);
+            const PixelColor d = dst.At(x, y), s = src.At(sx, sy);
+            PixelColor& e = expected.At(x, y);
             switch (rop) {
             case RasterOp::SrcCopy:
                 e = s;
@@ -168,7 +169,7 @@ void CheckKeyedCopy(FuzzInput& in) {
             }
         });
     };
-    const auto keyedCopy = [&](TColor rgb) {
+    const auto keyedCopy = [&](PixelColor rgb) {
         ForEachMappedPixel(dst, src, a, [&](int x, int y, int sx, int sy) {
             if (src.At(sx, sy) != rgb)
                 expected.At(x, y) = src.At(sx, sy);
@@ -181,7 +182,7 @@ void CheckKeyedCopy(FuzzInput& in) {
         StretchBlt(dst, a.dstX, a.dstY, a.dstW, a.dstH, src, a.srcX, a.srcY, a.srcW, a.srcH, op);
         break;
     case 1: {
-        const TColor rgb = key == clNone ? clBlack : key;
+        const PixelColor rgb = key == colors::NoColor ? colors::Black : key;
         keyedCopy(rgb);
         KeyedStretchBlt(dst, a.dstX, a.dstY, a.dstW, a.dstH, src, a.srcX, a.srcY, a.srcW, a.srcH, rgb);
         break;
@@ -202,10 +203,10 @@ void CheckKeyedCopy(FuzzInput& in) {
             resolved.srcH = src.height;
         }
         std::swap(a, resolved);
-        if (key == clNone)
+        if (key == colors::NoColor)
             plainCopy(op);
         else
-            keyedCopy(monochrome ? clWhite : ResolveColor(key));
+            keyedCopy(monochrome ? colors::White : ResolveColor(key));
         std::swap(a, resolved);
         if (call == 3)
             DrawBitmapKeyed(Canvas(dst, op), a.dstX, a.dstY, Bitmap(src, monochrome), key);

@@ -2,12 +2,12 @@
 // exactly the pixels its polygons hold, the edge points are the glyph's key pixels, and the state
 // images keep the glyph's size.
 #include "FuzzPictures.h"
-#include "PictureButtonPixels.h"
+#include "controls/PictureButtonPixels.h"
 
 #include <algorithm>
 #include <cstdint>
 
-using namespace PictureButtonPixels;
+using namespace suporte;
 
 namespace {
 
@@ -86,10 +86,10 @@ void CheckOutline(const PixelImage& glyph, bool visible) {
     }
 }
 
-void CheckEdgePointsAndImages(const PixelImage& glyph, TColor keyColor, const StateImageSettings& settings) {
+void CheckEdgePointsAndImages(const PixelImage& glyph, PixelColor keyColor, const StateImageSettings& settings) {
     const auto points = CollectEdgePoints(glyph, keyColor);
     size_t keyPixels = 0;
-    for (const TColor c : glyph.pixels)
+    for (const PixelColor c : glyph.pixels)
         keyPixels += c == keyColor ? 1 : 0;
     FUZZ_CHECK(points.size() == keyPixels);
     for (const auto& p : points)
@@ -99,16 +99,16 @@ void CheckEdgePointsAndImages(const PixelImage& glyph, TColor keyColor, const St
     FUZZ_CHECK(images.up.width == glyph.width && images.up.height == glyph.height);
     FUZZ_CHECK(images.down.width == glyph.width && images.down.height == glyph.height);
     FUZZ_CHECK(images.up.pixels.size() == glyph.pixels.size() && images.down.pixels.size() == glyph.pixels.size());
-    if (settings.style == dxfFlat)
+    if (settings.style == ButtonStyle::Flat)
         FUZZ_CHECK(images.hot.width == glyph.width && images.hot.height == glyph.height);
     else
         FUZZ_CHECK(images.hot.Empty());
 }
 
-constexpr TdxfButtonStyle kStyles[] = {dxfFlat, dxfHighlight, dxfNormal, dxfRaised};
-constexpr TdxfDitherStyle kDitherStyles[] = {dxfFill, dxfDither, dxfDitherBlend};
-constexpr TColor kDitherColors[] = {clNone, clRed, clBtnFace, clBlack};
-constexpr TColor kBackgrounds[] = {clBlack, clBtnFace, clWhite};
+constexpr ButtonStyle kStyles[] = {ButtonStyle::Flat, ButtonStyle::Highlight, ButtonStyle::Normal, ButtonStyle::Raised};
+constexpr DitherStyle kDitherStyles[] = {DitherStyle::Fill, DitherStyle::Dither, DitherStyle::DitherBlend};
+constexpr PixelColor kDitherColors[] = {colors::NoColor, colors::Red, colors::ButtonFace, colors::Black};
+constexpr PixelColor kBackgrounds[] = {colors::Black, colors::ButtonFace, colors::White};
 
 } // namespace
 
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A key colour other than pixel (0, 0) now and then: the widget always passes that pixel's,
     // but the functions take any.
     const bool useOtherKey = in.Range(0, 7) == 0;
-    const TColor otherKey = in.Pick(kFuzzPalette);
+    const PixelColor otherKey = in.Pick(kFuzzPalette);
     const PixelImage glyph = ConsumePicture(in, 24, 24);
 
     CheckOutline(glyph, visible);

@@ -1,19 +1,21 @@
 // The shaped window's run scan on random pictures: every pixel not of the key colour lies in
 // exactly one run, key pixels in none, and the runs come in order without touching.
 #include "FuzzPictures.h"
-#include "ShapedFormPixels.h"
+#include "controls/ShapedWindowPixels.h"
+
+using namespace suporte;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const shaped_form::Origin origin{in.Range(-100000, 100000), in.Range(-100000, 100000)};
+    const Origin origin{in.Range(-100000, 100000), in.Range(-100000, 100000)};
     const PixelImage picture = ConsumePicture(in, 40, 24, in.Range(2, 4));
 
-    const std::vector<PixelRect> runs = shaped_form::ShapeRuns(picture, origin);
+    const std::vector<PixelRect> runs = ShapeRuns(picture, origin);
     if (picture.Empty()) {
         FUZZ_CHECK(runs.empty());
         return 0;
     }
-    const TColor key = picture.At(0, 0);
+    const PixelColor key = picture.At(0, 0);
     std::vector<int> cover(picture.pixels.size(), 0);
     for (size_t i = 0; i < runs.size(); ++i) {
         const PixelRect r{runs[i].left - origin.x, runs[i].top - origin.y, runs[i].right - origin.x,

@@ -1,11 +1,13 @@
 // The handler of the ticket service's answers: whatever the body, it never fails, and the steps it
 // asks for keep the shape the controller relies on.
-#include "ConnectionTexts.h"
 #include "FuzzInput.h"
-#include "TicketAnswer.h"
-#include "Trim.h"
+#include "connection/ConnectionTexts.h"
+#include "connection/TicketAnswer.h"
+#include "connection/Trim.h"
 
 #include <algorithm>
+
+using namespace suporte;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using A = AnswerStep::Action;

@@ -2,8 +2,10 @@
 // never read as an option or split into more arguments, checking it again changes nothing, and
 // the untrimmed reading (the VNC server stand-in's) agrees with it.
 #include "FuzzInput.h"
-#include "Trim.h"
-#include "ViewerAddress.h"
+#include "connection/Trim.h"
+#include "connection/ViewerAddress.h"
+
+using namespace suporte;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view address(reinterpret_cast<const char*>(data), size);

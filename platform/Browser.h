@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace suporte {
+
 // Why a load ended without a document. The empty completion follows right after.
 enum class LoadFailure {
     Network,  // refused, reset, timed out, or an HTTP error status
@@ -29,3 +31,5 @@ public:
     // most timeoutMs.
     virtual void WaitForPendingRequests(int timeoutMs) = 0;
 };
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+namespace suporte {
+
 namespace {
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
@@ -56,3 +58,5 @@ void DeliverCloseRequestsWhileModal(QWindow* window, std::function<void()> onClo
     qGuiApp->installNativeEventFilter(filter);
     QObject::connect(qGuiApp, &QObject::destroyed, [filter] { delete filter; });
 }
+
+} // namespace suporte

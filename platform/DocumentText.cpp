@@ -9,6 +9,8 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+namespace suporte {
+
 namespace {
 
 std::string Lower(std::string_view s) {
@@ -225,3 +227,5 @@ DocumentText ReadDocumentText(std::string_view contentType, std::string_view bod
         result.refresh = ParseRefresh(refreshHeader); // the header wins over the page
     return result;
 }
+
+} // namespace suporte

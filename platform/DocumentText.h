@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // What a loaded page gives the program: its body as plain text (Windows-1252 bytes) and, when
 // the page asks to be reloaded, after how many seconds and from where.
 struct DocumentText {
@@ -26,3 +28,5 @@ std::optional<DocumentText::Refresh> ParseRefresh(std::string_view value);
 
 // The charset parameter of a Content-Type, lower-cased; empty when there is none.
 std::string CharsetOf(std::string_view contentType);
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace suporte {
+
 // The TCP connections open now on this computer, as its kernel lists them. The support connection
 // asks whether the VNC server holds its connection to the technician's viewer: seen from outside
 // the server, the one sign that somebody is looking at this screen.
@@ -23,3 +25,5 @@ public:
 // reads /proc/net/tcp and /proc/net/tcp6 on every call; a Windows one would read
 // GetExtendedTcpTable, which names each connection's process itself.
 std::unique_ptr<EstablishedConnections> MakeEstablishedConnections(std::string serverProgram);
+
+} // namespace suporte

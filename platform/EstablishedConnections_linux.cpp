@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace suporte {
+
 namespace {
 
 std::string ReadFile(const std::string& path) {
@@ -226,3 +228,5 @@ private:
 std::unique_ptr<EstablishedConnections> MakeEstablishedConnections(std::string serverProgram) {
     return std::make_unique<ProcEstablishedConnections>(std::move(serverProgram));
 }
+
+} // namespace suporte

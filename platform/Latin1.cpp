@@ -1,5 +1,7 @@
 #include "Latin1.h"
 
+namespace suporte {
+
 std::optional<std::string> Latin1FromUtf8(std::string_view utf8) {
     std::string latin1;
     latin1.reserve(utf8.size());
@@ -22,3 +24,5 @@ std::optional<std::string> Latin1FromUtf8(std::string_view utf8) {
     }
     return latin1;
 }
+
+} // namespace suporte

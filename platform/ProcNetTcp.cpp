@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+namespace suporte {
+
 namespace {
 
 // The next blank-separated field of line, taken off its front; empty at the end.
@@ -97,3 +99,5 @@ std::vector<TcpSocketRow> ParseTcpTable(std::string_view table) {
     }
     return rows;
 }
+
+} // namespace suporte

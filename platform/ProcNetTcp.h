@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace suporte {
+
 // An IPv6 address, network order. IPv4 addresses are kept IPv4-mapped (::ffff:a.b.c.d), which is
 // how the IPv6 table shows IPv4 peers of dual-stack sockets, so one comparison serves both tables.
 using IpAddress = std::array<std::uint8_t, 16>;
@@ -36,3 +38,5 @@ struct TcpSocketRow {
 // so the table is read in this machine's byte order: it is meant for the machine that wrote it.
 // Lines that do not read as a row are skipped.
 std::vector<TcpSocketRow> ParseTcpTable(std::string_view table);
+
+} // namespace suporte

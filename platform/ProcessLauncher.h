@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // How a started program ended, filled in by whoever waits for it. Read on the window thread
 // while the program may still be running, so it is a single atomic value.
 class ProcessExit {
@@ -36,3 +38,5 @@ public:
 };
 
 std::unique_ptr<ProcessLauncher> MakeProcessLauncher();
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace suporte {
+
 namespace {
 
 class PosixProcessLauncher final : public ProcessLauncher {
@@ -81,3 +83,5 @@ public:
 std::unique_ptr<ProcessLauncher> MakeProcessLauncher() {
     return std::make_unique<PosixProcessLauncher>();
 }
+
+} // namespace suporte

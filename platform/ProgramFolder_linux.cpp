@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace suporte {
+
 std::string ProgramFolder() {
     // /proc/self/exe names the executable itself, whatever argv[0] or the working folder say.
     std::string path(PATH_MAX, '\0');
@@ -15,3 +17,5 @@ std::string ProgramFolder() {
     path.resize(static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1);
 }
+
+} // namespace suporte

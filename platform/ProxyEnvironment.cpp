@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <cstdlib>
 
+namespace suporte {
+
 namespace {
 
 std::string Variable(const std::function<const char*(const char*)>& lookup, const char* lower, const char* upper) {
@@ -114,3 +116,5 @@ ProbeTarget ProbeTargetFor(std::string_view serviceUrl, const ProxyEnvironment& 
         return {proxy->host, proxy->port};
     return probe;
 }
+
+} // namespace suporte

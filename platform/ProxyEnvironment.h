@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace suporte {
+
 // The proxies a process is told of in its environment. Each value is the lower-case variable when
 // it is set (even empty), else the upper-case one.
 struct ProxyEnvironment {
@@ -45,3 +47,5 @@ struct ProbeTarget {
 // Where the Internet probe connects: when the ticket service is reached through a proxy, the
 // proxy is this machine's way out, so the probe connects to it; else to the probe host.
 ProbeTarget ProbeTargetFor(std::string_view serviceUrl, const ProxyEnvironment& environment, const ProbeTarget& probe);
+
+} // namespace suporte

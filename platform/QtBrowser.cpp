@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace suporte {
+
 namespace {
 
 // "Name: value" lines separated by any mix of CR and LF; blank and malformed lines are left
@@ -275,3 +277,5 @@ void QtBrowser::WaitForPendingRequests(int timeoutMs) {
     while (!loads_.empty() && !deadline.hasExpired())
         loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
+
+} // namespace suporte

@@ -14,6 +14,8 @@
 
 class QNetworkReply;
 
+namespace suporte {
+
 // How a browser reaches the service; the defaults give a browser that depends on nothing of the
 // build or the environment.
 struct QtBrowserSettings {
@@ -91,3 +93,5 @@ private:
     std::function<void(const std::string&)> onComplete_;
     std::function<void(LoadFailure)> onFailed_;
 };
+
+} // namespace suporte

@@ -1,5 +1,7 @@
 #include "QtTimer.h"
 
+namespace suporte {
+
 QtTimer::QtTimer(int intervalMs, bool enabled) {
     timer_.setInterval(intervalMs);
     timer_.setTimerType(Qt::CoarseTimer);
@@ -16,3 +18,5 @@ void QtTimer::SetEnabled(bool enabled) {
     else if (!enabled)
         timer_.stop();
 }
+
+} // namespace suporte

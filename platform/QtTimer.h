@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+namespace suporte {
+
 // A window timer over QTimer. QTimer::start restarts a running timer; enabling here does not,
 // so a timer enabled twice still fires one interval after its first enabling.
 class QtTimer final : public Timer {
@@ -18,3 +20,5 @@ private:
     QTimer timer_;
     std::function<void()> onTimer_;
 };
+
+} // namespace suporte

@@ -2,6 +2,8 @@
 
 #include "ServiceCaEmbedded.h"
 
+namespace suporte {
+
 ServiceTrust ServiceTrustFromPem(bool pinned, std::string_view pem) {
     if (!pinned)
         return {};
@@ -11,3 +13,5 @@ ServiceTrust ServiceTrustFromPem(bool pinned, std::string_view pem) {
 ServiceTrust BuiltInServiceTrust() {
     return ServiceTrustFromPem(kServiceCaPinned, {reinterpret_cast<const char*>(kServiceCaPem), kServiceCaPemSize});
 }
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 #include <QSslCertificate>
 #include <string_view>
 
+namespace suporte {
+
 // Whom the ticket service's TLS certificate must chain to.
 struct ServiceTrust {
     bool pinned = false; // false: the system's trust store
@@ -18,3 +20,5 @@ ServiceTrust ServiceTrustFromPem(bool pinned, std::string_view pem);
 // What this build was given: the certificates of SUPPORT_SERVICE_CA when it was set, else the
 // system's trust store.
 ServiceTrust BuiltInServiceTrust();
+
+} // namespace suporte

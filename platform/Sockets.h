@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace suporte {
+
 using Ipv4Address = std::array<std::uint8_t, 4>; // network order, first byte first
 
 // A connection being made in the background. The window thread asks for its outcome and may give
@@ -65,3 +67,5 @@ public:
 };
 
 std::unique_ptr<Sockets> MakeSockets();
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace suporte {
+
 namespace {
 
 constexpr std::size_t kHostNameBufferSize = 255;
@@ -133,3 +135,5 @@ public:
 std::unique_ptr<Sockets> MakeSockets() {
     return std::make_unique<PosixSockets>();
 }
+
+} // namespace suporte

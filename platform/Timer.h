@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace suporte {
+
 // A timer of the window: it calls its handler on the window thread every interval while it is
 // enabled. Enabling a running timer leaves its schedule as it is.
 class Timer {
@@ -11,3 +13,5 @@ public:
     virtual bool Enabled() const = 0;
     virtual void SetHandler(std::function<void()> onTimer) = 0;
 };
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace suporte {
+
 // The top-level windows of the desktop, found by their exact title: the VNC server's presence
 // mark and the single-instance mark of the client are both titles.
 class TopLevelWindows {
@@ -16,3 +18,5 @@ public:
 };
 
 std::unique_ptr<TopLevelWindows> MakeTopLevelWindows();
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace suporte {
+
 namespace {
 
 struct DisplayCloser {
@@ -53,3 +55,5 @@ public:
 std::unique_ptr<TopLevelWindows> MakeTopLevelWindows() {
     return std::make_unique<X11TopLevelWindows>();
 }
+
+} // namespace suporte

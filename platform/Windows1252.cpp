@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace suporte {
+
 namespace {
 
 // 0x80..0x9F differ from Latin-1; 0 marks the five bytes that Windows-1252 leaves undefined,
@@ -103,3 +105,5 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
         AppendUtf8(out, CodePointFromWindows1252(static_cast<unsigned char>(c)));
     return out;
 }
+
+} // namespace suporte

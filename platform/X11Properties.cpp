@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 
+namespace suporte {
+
 std::vector<Window> ChildWindows(Display* display, Window parent) {
     Window root = 0;
     Window parentOfParent = 0;
@@ -30,3 +32,5 @@ std::optional<long> ReadCardinalProperty(Display* display, Window window, const 
         XFree(data);
     return value;
 }
+
+} // namespace suporte

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+namespace suporte {
+
 namespace {
 
 int IgnoreError(Display*, XErrorEvent*) {
@@ -144,3 +146,5 @@ X11ErrorTrap::~X11ErrorTrap() {
 std::vector<Window> FindTopLevelWindows(Display* display, const std::string& utf8Title) {
     return TitleSearch(display, utf8Title).Run();
 }
+
+} // namespace suporte

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // Windows come and go while we walk the tree, so requests about them can fail with BadWindow.
 // Xlib's default handler ends the process on any error; while a trap is alive errors are
 // ignored (the failed request reports its failure through its result) and the previous handler
@@ -34,3 +36,5 @@ private:
 // what counts is where the window sits (see CollectClients).
 // Call with an X11ErrorTrap alive.
 std::vector<Window> FindTopLevelWindows(Display* display, const std::string& utf8Title);
+
+} // namespace suporte

@@ -10,7 +10,7 @@ add_library(vnc_standin STATIC
   ${CMAKE_CURRENT_LIST_DIR}/vnc/X11vncTarget.cpp
 )
 set_target_properties(vnc_standin PROPERTIES AUTOMOC OFF)
-target_include_directories(vnc_standin PUBLIC ${CMAKE_CURRENT_LIST_DIR}/vnc)
+target_include_directories(vnc_standin PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(vnc_standin PUBLIC viewer_address platform_x11_windows X11::X11)
 
 foreach(program IN ITEMS winvnc UltraVNC)

@@ -22,6 +22,8 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+namespace suporte {
+
 namespace {
 
 const std::string kArtwork = SUPPORT_SOURCE_DIR "/app/artwork/";
@@ -492,3 +494,5 @@ TEST(ResourceLists, WindowsResourceScriptIsPlainAscii) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,10 +1,10 @@
 // The window as its layout describes it: the table's values, and the window built from them.
-#include "MainWindowLayout.h"
-#include "TImage.h"
-#include "TQuorSoftLabel.h"
-#include "TdxfShapedForm.h"
-#include "WindowRig.h"
-#include "dxfPictureButton.h"
+#include "app/MainWindowLayout.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureView.h"
+#include "controls/ShapedWindow.h"
+#include "support/WindowRig.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -24,7 +26,7 @@ struct Expected {
 
 // Creation order, positions and sizes of the window's components.
 const Expected kExpected[] = {
-    {"skin", ComponentKind::ShapedForm, 0, 1, 600, 412, true},
+    {"skin", ComponentKind::ShapedWindow, 0, 1, 600, 412, true},
     {"ImageDownGreen", ComponentKind::Image, 0, 0, 80, 45, false},
     {"ImageUpGreen", ComponentKind::Image, 0, 0, 77, 41, false},
     {"LConectar", ComponentKind::OutlinedLabel, 46, 345, 102, 19, true},
@@ -54,7 +56,7 @@ TEST(Layout, TableHoldsEveryComponentInCreationOrder) {
     const auto components = layout::Components();
     ASSERT_EQ(components.size(), std::size(kExpected));
     for (size_t i = 0; i < components.size(); ++i) {
-        const ComponentSpec& c = components[i];
+        const ComponentEntry& c = components[i];
         const Expected& e = kExpected[i];
         SCOPED_TRACE(std::string(e.name));
         EXPECT_EQ(c.name, e.name);
@@ -68,29 +70,29 @@ TEST(Layout, TableHoldsEveryComponentInCreationOrder) {
 
 TEST(Layout, BindingsAndTimersAreTheWindowOwn) {
     std::vector<std::string> bindings;
-    for (const BindingSpec& b : layout::Bindings())
+    for (const BindingEntry& b : layout::Bindings())
         bindings.push_back(std::string(b.component) + "." + std::string(b.event) + "=" + std::string(b.handler));
-    const std::vector<std::string> expected = {"Frm_Suporte.OnCreate=FormCreate",
-                                               "Frm_Suporte.OnDestroy=FormDestroy",
-                                               "Frm_Suporte.OnClose=FormClose",
-                                               "Frm_Suporte.OnKeyPress=FormKeyPress",
-                                               "BConectar.OnClick=BConectarClick",
-                                               "LConectar.OnClick=BConectarClick",
-                                               "Conectar1.OnClick=BConectarClick",
-                                               "BConectar.OnMouseDown=BConectarMouseDown",
-                                               "BOcultar.OnClick=BOcultarClick",
-                                               "LOcultar.OnClick=BOcultarClick",
-                                               "Ocultar1.OnClick=BOcultarClick",
-                                               "BOcultar.OnMouseDown=BOcultarMouseDown",
-                                               "BOcultar.OnMouseUp=BOcultarMouseUp",
-                                               "BFechar.OnClick=BFecharClick",
-                                               "LFechar.OnClick=BFecharClick",
-                                               "Fechar1.OnClick=BFecharClick",
-                                               "BFechar.OnMouseDown=BFecharMouseDown",
-                                               "BFechar.OnMouseUp=BFecharMouseUp",
-                                               "Timer1.OnTimer=Timer1Timer",
-                                               "TimerDelay.OnTimer=TimerDelayTimer",
-                                               "WebBrowser1.OnDocumentComplete=WebBrowser1DocumentComplete"};
+    const std::vector<std::string> expected = {"Frm_Suporte.OnCreate=OnCreated",
+                                               "Frm_Suporte.OnDestroy=OnDestroying",
+                                               "Frm_Suporte.OnClose=OnCloseRequested",
+                                               "Frm_Suporte.OnKeyPress=EnterMovesFocus",
+                                               "BConectar.OnClick=ToggleConnection",
+                                               "LConectar.OnClick=ToggleConnection",
+                                               "Conectar1.OnClick=ToggleConnection",
+                                               "BConectar.OnMouseDown=ShowConnectPressed",
+                                               "BOcultar.OnClick=HideOrShow",
+                                               "LOcultar.OnClick=HideOrShow",
+                                               "Ocultar1.OnClick=HideOrShow",
+                                               "BOcultar.OnMouseDown=ShowHidePressed",
+                                               "BOcultar.OnMouseUp=ShowHideReleased",
+                                               "BFechar.OnClick=CloseWindow",
+                                               "LFechar.OnClick=CloseWindow",
+                                               "Fechar1.OnClick=CloseWindow",
+                                               "BFechar.OnMouseDown=ShowClosePressed",
+                                               "BFechar.OnMouseUp=ShowCloseReleased",
+                                               "Timer1.OnTimer=OnWatchdogTick",
+                                               "TimerDelay.OnTimer=OnFallbackTick",
+                                               "WebBrowser1.OnDocumentComplete=OnAnswerLoaded"};
     EXPECT_EQ(bindings, expected);
     const auto timers = layout::Timers();
     ASSERT_EQ(timers.size(), 2u);
@@ -128,7 +130,7 @@ TEST_F(BuiltWindow, ControlsStandWhereTheTableSaysWithTheirLook) {
         }
         EXPECT_TRUE(p.widget->isVisible());
     }
-    for (TImage* hidden : {w.ImageDownGreen, w.ImageUpGreen, w.ImageDownRed})
+    for (PictureView* hidden : {w.ImageDownGreen, w.ImageUpGreen, w.ImageDownRed})
         EXPECT_FALSE(hidden->isVisible());
 
     EXPECT_EQ(w.LStatus->font().pixelSize(), 12);
@@ -139,10 +141,10 @@ TEST_F(BuiltWindow, ControlsStandWhereTheTableSaysWithTheirLook) {
     EXPECT_EQ(w.Label1->font().pixelSize(), 11);
     EXPECT_EQ(w.LConectar->font().pixelSize(), 16);
     EXPECT_TRUE(w.LConectar->font().bold());
-    EXPECT_EQ(w.LConectar->Alignment(), taCenter);
-    EXPECT_EQ(w.LConectar->BorderColor(), clGreen);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), clLime);
-    EXPECT_EQ(w.BConectar->Style(), dxfHighlight);
+    EXPECT_EQ(w.LConectar->Alignment(), TextAlignment::Center);
+    EXPECT_EQ(w.LConectar->BorderColor(), colors::Green);
+    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Lime);
+    EXPECT_EQ(w.BConectar->Style(), ButtonStyle::Highlight);
     EXPECT_EQ(w.BConectar->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(w.skin->Active());
 }
@@ -176,16 +178,16 @@ TEST_F(BuiltWindow, TheTwoLooksChangeMenuCaptionOutlineAndButtonTogether) {
     EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
     EXPECT_EQ(w.Conectar1->text(), "Desconectar");
     EXPECT_EQ(w.Conectar1->data().toInt(), 1);
-    EXPECT_EQ(w.LConectar->BorderColor(), clMaroon);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), clRed);
+    EXPECT_EQ(w.LConectar->BorderColor(), colors::Maroon);
+    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Red);
     EXPECT_EQ(w.BConectar->Glyph(), w.ImageDownRed->Picture().Image());
 
     w.ShowIdleLook();
     EXPECT_EQ(w.LConectar->Caption(), "Conectar");
     EXPECT_EQ(w.Conectar1->text(), "Conectar");
     EXPECT_EQ(w.Conectar1->data().toInt(), 0);
-    EXPECT_EQ(w.LConectar->BorderColor(), clGreen);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), clLime);
+    EXPECT_EQ(w.LConectar->BorderColor(), colors::Green);
+    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Lime);
     EXPECT_EQ(w.BConectar->Glyph(), w.ImageUpGreen->Picture().Image());
 }
 
@@ -197,3 +199,5 @@ TEST_F(BuiltWindow, ALongStatusIsCutAtTheLabelsBottomEdge) {
 }
 
 } // namespace
+
+} // namespace suporte

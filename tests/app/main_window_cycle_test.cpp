@@ -1,10 +1,10 @@
 // A whole support cycle in the real window: the ticket posted over HTTP, the service's answers,
 // the viewer, the end by the technician, an error, and the fallback on a manual clock.
-#include "ConnectionController.h"
-#include "TQuorSoftLabel.h"
-#include "WindowRig.h"
-#include "Windows1252.h"
-#include "dxfPictureButton.h"
+#include "connection/ConnectionController.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -124,3 +126,5 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
 }
 
 } // namespace
+
+} // namespace suporte

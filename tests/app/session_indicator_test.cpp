@@ -1,13 +1,13 @@
 // The session indicator in the real window: shown while the technician's viewer is connected,
 // gone when the technician leaves or the connection ends, and "Encerrar" ending the connection
 // as "Desconectar" does. The connection tables are a fake; the help desk is the real one.
-#include "ConnectionController.h"
-#include "SessionIndicator.h"
-#include "SessionIndicatorLayout.h"
-#include "TQuorSoftLabel.h"
-#include "WindowRig.h"
-#include "Windows1252.h"
-#include "dxfPictureButton.h"
+#include "app/SessionIndicator.h"
+#include "app/SessionIndicatorLayout.h"
+#include "connection/ConnectionController.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +16,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -29,7 +31,7 @@ const QString kTipWatched = "Velta Zizevid Dadava - Acesso remoto em andamento";
 class SessionIndicatorTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
+    MainWindow& w = *rig.window;
     SessionIndicator& indicator = rig.window->Indicator();
 
     void SetUp() override {
@@ -74,7 +76,7 @@ TEST_F(SessionIndicatorTest, IsAToolWindowOnTopWithoutCloseBoxThatAppearsWithout
 
 // The three parts lie on the panel, inside the frame, one beside the other.
 TEST_F(SessionIndicatorTest, ItsPartsFitTheirPanel) {
-    const IndicatorWindowSpec& spec = indicator_layout::kWindow;
+    const IndicatorWindowEntry& spec = indicator_layout::kWindow;
     const int inset = 2 + spec.steelWidth;
     const QRect panel = indicator.rect().adjusted(inset, inset, -inset, -inset);
     const QRect emblem(spec.emblemLeft, spec.emblemTop, spec.emblemSize, spec.emblemSize);
@@ -96,7 +98,7 @@ TEST_F(SessionIndicatorTest, ShowsAtTheTopCentreWhileTheViewerIsConnectedAndStay
     EXPECT_LE(std::abs((at.left() - area.left()) - (area.right() - at.right())), 1);
     EXPECT_EQ(w.TrayIcon()->toolTip(), kTipWatched);
 
-    w.BOcultarClick();
+    w.HideOrShow();
     ASSERT_FALSE(w.isVisible());
     EXPECT_TRUE(indicator.isVisible());
     EXPECT_FALSE(indicator.close()) << "closed by a close request";
@@ -166,10 +168,10 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
     EXPECT_TRUE(indicator.isVisible());
     EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
 
-    w.BConectarClick(); // Desconectar
+    w.ToggleConnection(); // Desconectar
     ASSERT_EQ(w.LConectar->Caption(), "Conectar");
     const size_t opened = rig.sockets.opened.size();
-    w.EncerrarClick();
+    w.EndSession();
     QTest::keyClick(&indicator, Qt::Key_Return);
     EXPECT_EQ(w.LConectar->Caption(), "Conectar");
     EXPECT_EQ(rig.sockets.opened.size(), opened) << "a connection was started";
@@ -177,3 +179,5 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
 }
 
 } // namespace
+
+} // namespace suporte

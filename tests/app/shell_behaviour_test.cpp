@@ -1,9 +1,9 @@
 // The window's shell: tray icon and menu, hiding, closing with its question, Enter as Tab, the
 // pictures of pressed buttons. Message boxes are answered by the test.
-#include "TQuorSoftLabel.h"
-#include "WindowRig.h"
-#include "Windows1252.h"
-#include "dxfPictureButton.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "platform/Windows1252.h"
+#include "support/WindowRig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
     EXPECT_TRUE(w.EdSolicitante->text().isEmpty());
     EXPECT_TRUE(w.MOcorrencia->toPlainText().isEmpty());
     EXPECT_TRUE(w.StatusText().empty());
-    for (TdxfPictureButton* button : {w.BConectar, w.BOcultar, w.BFechar}) {
+    for (PictureButton* button : {w.BConectar, w.BOcultar, w.BFechar}) {
         EXPECT_EQ(button->Glyph().size(), QSize(77, 41)) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), QSize(79, 43)) << button->objectName().toStdString();
     }
@@ -64,7 +66,7 @@ TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
 
 TEST_F(Shell, WithoutANotificationAreaHidingMinimisesUntilATrayComes) {
     rig.notificationArea = false;
-    w.BOcultarClick();
+    w.HideOrShow();
     EXPECT_TRUE(w.isVisible()) << "a hidden window could not be brought back";
     EXPECT_TRUE(w.isMinimized());
     EXPECT_EQ(w.Ocultar1->text(), "Exibir");
@@ -75,7 +77,7 @@ TEST_F(Shell, WithoutANotificationAreaHidingMinimisesUntilATrayComes) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
     EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
-    w.BOcultarClick();
+    w.HideOrShow();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.Ocultar1->text(), "Exibir");
 }
@@ -91,7 +93,7 @@ TEST_F(Shell, TrayRightPressOpensTheMenuAlsoWhileHidden) {
 }
 
 TEST_F(Shell, ClosingWithoutAServerEndsAtOnceWithoutAsking) {
-    w.BFecharClick();
+    w.CloseWindow();
     EXPECT_TRUE(rig.shell.asked.empty());
     EXPECT_EQ(rig.shell.terminations, 1);
 }
@@ -111,7 +113,7 @@ TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     w.EdEmpresa->setText("Radio X");
     w.EdSolicitante->setText("Ana");
     w.MOcorrencia->setPlainText("PC lento");
-    w.BConectarClick();
+    w.ToggleConnection();
     rig.ServerRuns(true);
     rig.launcher.starts.clear();
     w.Fechar1->trigger();
@@ -126,7 +128,7 @@ TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
 
 TEST_F(Shell, OkOnCloseWithAnIdleWindowStopsAServerLeftRunning) {
     rig.ServerRuns(true); // a server left by an earlier instance
-    w.BFecharClick();
+    w.CloseWindow();
     EXPECT_EQ(rig.shell.asked.size(), 1u);
     EXPECT_TRUE(rig.shell.shown.empty()); // no connection is started on the way out
     ASSERT_EQ(rig.launcher.starts.size(), 1u);
@@ -177,3 +179,5 @@ TEST_F(Shell, PressedButtonsShowThePressedPicture) {
 }
 
 } // namespace
+
+} // namespace suporte

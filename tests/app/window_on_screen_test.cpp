@@ -1,7 +1,7 @@
 // The window as it appears on a real X server: its outline, its colours and controls where the
 // layout puts them, and which presses drag it. The skin's own tests drag under a window manager
 // too; here the bare X server keeps the pixels and the pointer free of anyone else's timing.
-#include "WindowRig.h"
+#include "support/WindowRig.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -18,7 +20,7 @@ class WindowOnScreen : public ::testing::Test {
 protected:
     QWidget backdrop;
     WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
+    MainWindow& w = *rig.window;
 
     void SetUp() override {
         // A full-screen backdrop of one colour behind the window: whatever shows it lies outside.
@@ -141,3 +143,5 @@ TEST_F(WindowOnScreen, APressOnTheBarePanelDragsOnlyThere) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,12 +1,14 @@
 // The support connection's state table, driven as events on a manual clock: clicks, the two
 // timers, the service's answers and failed loads, and the window being closed.
-#include "ConnectionRig.h"
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
+#include "support/ConnectionRig.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+namespace suporte {
 
 namespace {
 
@@ -759,3 +761,5 @@ TEST_F(Controller, TheWatchdogLeavesAServerThatIsStillStartingAlone) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,9 +1,9 @@
 // The machine's identity and the Internet probe over the system's real sockets, on loopback.
-#include "InternetProbe.h"
-#include "MachineIdentity.h"
-#include "Sockets.h"
-#include "Windows1252.h"
+#include "connection/InternetProbe.h"
+#include "connection/MachineIdentity.h"
 #include "fakes/FakeSockets.h"
+#include "platform/Sockets.h"
+#include "platform/Windows1252.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <iterator>
 #include <thread>
+
+namespace suporte {
 
 namespace {
 
@@ -129,3 +131,5 @@ TEST(MachineIdentity, AFailingForwardLookupFails) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,10 +1,12 @@
 // The ticket service's wire format: form encoding, request URLs and bodies, reading answers.
-#include "FormEncoding.h"
-#include "TicketAnswer.h"
-#include "TicketRequest.h"
-#include "Windows1252.h"
+#include "connection/FormEncoding.h"
+#include "connection/TicketAnswer.h"
+#include "connection/TicketRequest.h"
+#include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 // Readable failure output: gtest finds this by the type's own namespace.
 std::ostream& operator<<(std::ostream& out, const AnswerStep& step) {
@@ -113,3 +115,5 @@ TEST(TicketAnswer, ActsOnEachAnswerInOrder) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,8 +1,10 @@
 // Which viewer addresses may reach the VNC server's command line: the grammar of ViewerAddress.h,
 // case by case.
-#include "ViewerAddress.h"
+#include "connection/ViewerAddress.h"
 
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST(ViewerAddress, TheServiceAnswerIsTrimmedFirst) {
 }
 
 } // namespace
+
+} // namespace suporte

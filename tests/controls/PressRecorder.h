@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace suporte {
+
 // A plain widget that counts the presses it receives: what lies beneath a shaped control.
 class PressRecorder : public QWidget {
 public:
@@ -11,3 +13,5 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
+
+} // namespace suporte

@@ -1,7 +1,7 @@
 // The outlined label on a real X server: the window system's own pointer tracking switches its
 // look, and the screen itself shows the skin between the letters.
-#include "QtPixels.h"
-#include "TQuorSoftLabel.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,9 +13,11 @@
 #include <functional>
 #include <set>
 
+namespace suporte {
+
 namespace {
 
-constexpr TColor kSkin = RgbColor(30, 90, 200);
+constexpr PixelColor kSkin = RgbColor(30, 90, 200);
 
 // Runs the event loop until done() holds, or gives up after a few seconds.
 bool ProcessUntil(const std::function<bool()>& done) {
@@ -28,7 +30,7 @@ bool ProcessUntil(const std::function<bool()>& done) {
     return true;
 }
 
-std::set<TColor> ScreenColours(const QRect& globalRect) {
+std::set<PixelColor> ScreenColours(const QRect& globalRect) {
     const PixelImage shot = PixelImageFromQImage(
         QGuiApplication::primaryScreen()
             ->grabWindow(0, globalRect.x(), globalRect.y(), globalRect.width(), globalRect.height())
@@ -45,34 +47,34 @@ TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
     palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
     skin.setPalette(palette);
     skin.setAutoFillBackground(true);
-    auto* label = new TQuorSoftLabel(&skin);
-    label->SetColor(clGray);
-    label->SetBorderColor(clGreen);
+    auto* label = new OutlinedLabel(&skin);
+    label->SetColor(colors::Gray);
+    label->SetBorderColor(colors::Green);
     label->SetBorderWidth(1);
-    label->SetOnMouseBorderColor(clLime);
-    label->SetOnMouseTextStyle(tsRaised);
+    label->SetOnMouseBorderColor(colors::Lime);
+    label->SetOnMouseTextStyle(TextEffect::Raised);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
     label->setFont(font);
     label->SetAutoSize(false);
-    label->SetAlignment(taCenter);
+    label->SetAlignment(TextAlignment::Center);
     label->setGeometry(20, 15, 102, 19);
     label->SetCaption(QStringLiteral("Conectar"));
     int entries = 0;
     int exits = 0;
-    QObject::connect(label, &TQuorSoftLabel::MouseEnter, [&] { ++entries; });
-    QObject::connect(label, &TQuorSoftLabel::MouseLeave, [&] { ++exits; });
+    QObject::connect(label, &OutlinedLabel::MouseEnter, [&] { ++entries; });
+    QObject::connect(label, &OutlinedLabel::MouseLeave, [&] { ++exits; });
 
     QCursor::setPos(10, 10);
     skin.show();
     const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
-    const std::set<TColor> normal{kSkin, clBlack, clGreen};
+    const std::set<PixelColor> normal{kSkin, colors::Black, colors::Green};
     ASSERT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
 
     QCursor::setPos(onScreen.center());
     ASSERT_TRUE(ProcessUntil([&] { return entries == 1; }));
-    const std::set<TColor> hover{kSkin, clBlack, clLime};
+    const std::set<PixelColor> hover{kSkin, colors::Black, colors::Lime};
     EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == hover; }));
 
     QCursor::setPos(onScreen.bottomRight() + QPoint(40, 20));
@@ -80,3 +82,5 @@ TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
     EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
     EXPECT_EQ(entries, 1);
 }
+
+} // namespace suporte

@@ -1,19 +1,19 @@
 // The keyed copy built from masks and raster operations, against a plain per-pixel reference.
-#include "quorpack.h"
+#include "controls/KeyedCopy.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
 
-using namespace quorpack;
+namespace suporte {
 
 namespace {
 
-constexpr TColor kKey = RgbColor(128, 128, 128);
+constexpr PixelColor kKey = RgbColor(128, 128, 128);
 
 // Every pixel different, so a wrong sample position shows; every third pixel is the key.
-PixelImage Source(int w, int h, TColor key) {
+PixelImage Source(int w, int h, PixelColor key) {
     PixelImage image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -35,7 +35,7 @@ struct Rect {
 
 // What a keyed copy means, pixel by pixel: the destination pixel takes the source pixel its
 // position maps to (rounding down), unless that pixel is the key or lies outside the source.
-PixelImage Reference(PixelImage dst, Rect d, const PixelImage& src, Rect s, TColor key) {
+PixelImage Reference(PixelImage dst, Rect d, const PixelImage& src, Rect s, PixelColor key) {
     for (int y = 0; y < dst.height; ++y)
         for (int x = 0; x < dst.width; ++x) {
             if (x < d.x || y < d.y || x >= d.x + d.w || y >= d.y + d.h)
@@ -52,7 +52,7 @@ struct KeyedCase {
     const char* name;
     Rect dst;
     Rect src;
-    TColor key = kKey;
+    PixelColor key = kKey;
 };
 
 std::ostream& operator<<(std::ostream& os, const KeyedCase& c) {
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyedCase{"DestinationPartlyOffThePicture", {-2, 4, 6, 5}, {0, 0, 6, 5}},
                     KeyedCase{"SourcePartlyOffThePicture", {0, 0, 6, 5}, {3, -2, 6, 5}},
                     KeyedCase{"SourceWhollyOffThePicture", {0, 0, 6, 5}, {40, 40, 6, 5}},
-                    KeyedCase{"SystemColourKeyIsResolved", {0, 0, 6, 5}, {0, 0, 6, 5}, clBtnFace},
+                    KeyedCase{"SystemColourKeyIsResolved", {0, 0, 6, 5}, {0, 0, 6, 5}, colors::ButtonFace},
                     KeyedCase{"FarOffRectanglesDoNotOverflow", {-2147483000, 0, 2147483005, 5}, {0, 0, 6, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,10 +100,10 @@ TEST(KeyedStretchBlt, EmptyRectanglesCopyNothing) {
 TEST(RasterOps, CombineSourceAndDestination) {
     struct Case {
         RasterOp op;
-        TColor expected;
+        PixelColor expected;
     };
-    const TColor d = 0x00F0F00F;
-    const TColor s = 0x003C3C3C;
+    const PixelColor d = 0x00F0F00F;
+    const PixelColor s = 0x003C3C3C;
     for (const Case c : {Case{RasterOp::SrcCopy, s}, Case{RasterOp::NotSrcCopy, 0x00C3C3C3},
                          Case{RasterOp::SrcAnd, 0x0030300C}, Case{RasterOp::SrcPaint, 0x00FCFC3F}}) {
         PixelImage dst(1, 1, d);
@@ -113,17 +113,17 @@ TEST(RasterOps, CombineSourceAndDestination) {
 }
 
 TEST(DrawBitmapKeyed, LeavesOutEveryPixelOfTheKeyIncludingTextOfThatColour) {
-    // A label's picture on clGray: a grey-text pixel has exactly the background's RGB value.
-    PixelImage picture(3, 2, ResolveColor(clGray));
-    picture.At(1, 0) = ResolveColor(clGrayText);
-    picture.At(2, 1) = clBlack;
-    picture.At(0, 1) = clGreen;
+    // A label's picture on colors::Gray: a grey-text pixel has exactly the background's RGB value.
+    PixelImage picture(3, 2, ResolveColor(colors::Gray));
+    picture.At(1, 0) = ResolveColor(colors::GrayText);
+    picture.At(2, 1) = colors::Black;
+    picture.At(0, 1) = colors::Green;
     const PixelImage before = Destination(5, 4);
     PixelImage screen = before;
-    DrawBitmapKeyed(screen, 1, 1, picture, clGray);
+    DrawBitmapKeyed(screen, 1, 1, picture, colors::Gray);
     PixelImage expected = before;
-    expected.At(3, 2) = clBlack;
-    expected.At(1, 2) = clGreen;
+    expected.At(3, 2) = colors::Black;
+    expected.At(1, 2) = colors::Green;
     EXPECT_EQ(screen, expected);
 }
 
@@ -143,7 +143,7 @@ TEST(StretchBitmapKeyed, NoKeyIsAPlainCopyWithTheCanvasCopyMode) {
     const PixelImage before = Destination(6, 5);
     for (const RasterOp mode : {RasterOp::SrcCopy, RasterOp::SrcAnd}) {
         PixelImage keyed = before;
-        StretchBitmapKeyed(Canvas(keyed, mode), bitmap, clNone, 1, 1, 4, 3, 0, 0, 4, 3);
+        StretchBitmapKeyed(Canvas(keyed, mode), bitmap, colors::NoColor, 1, 1, 4, 3, 0, 0, 4, 3);
         PixelImage plain = before;
         StretchBlt(plain, 1, 1, 4, 3, bitmap, 0, 0, 4, 3, mode);
         EXPECT_EQ(keyed, plain);
@@ -151,13 +151,15 @@ TEST(StretchBitmapKeyed, NoKeyIsAPlainCopyWithTheCanvasCopyMode) {
 }
 
 TEST(StretchBitmapKeyed, MonochromeBitmapIsKeyedOnWhite) {
-    PixelImage mono(2, 2, clWhite);
-    mono.At(1, 0) = clBlack;
+    PixelImage mono(2, 2, colors::White);
+    mono.At(1, 0) = colors::Black;
     const PixelImage before = Destination(3, 3);
     PixelImage screen = before;
     // The key given is ignored: a monochrome bitmap's key is always white.
-    StretchBitmapKeyed(screen, Bitmap(mono, true), clBlack, 0, 0, 2, 2, 0, 0, 2, 2);
+    StretchBitmapKeyed(screen, Bitmap(mono, true), colors::Black, 0, 0, 2, 2, 0, 0, 2, 2);
     PixelImage expected = before;
-    expected.At(1, 0) = clBlack;
+    expected.At(1, 0) = colors::Black;
     EXPECT_EQ(screen, expected);
 }
+
+} // namespace suporte

@@ -1,7 +1,7 @@
 // The outlined label's look sets: property writes, pointer entry and exit, press feedback, and
 // what a layout description keeps of them.
-#include "OutlinedLabelLooks.h"
-#include "OutlinedLabelStorage.h"
+#include "controls/OutlinedLabelLooks.h"
+#include "controls/OutlinedLabelStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 void PrintTo(const OutlineLook& l, std::ostream* os) {
     *os << "{style " << int(l.textStyle) << ", border " << int(l.borderWidth) << " #" << std::hex << l.borderColor
@@ -23,25 +25,25 @@ namespace {
 // The three labels of the main window.
 OutlinedLabelLooks MainWindowLabel() {
     OutlinedLabelLooks looks;
-    looks.SetBorderColor(clGreen);
+    looks.SetBorderColor(colors::Green);
     looks.SetBorderWidth(1);
-    looks.SetOnMouseBorderColor(clLime);
-    looks.SetOnMouseTextStyle(tsRaised);
-    looks.SetShadowColor(clGreen);
-    looks.SetOnMouseShadowColor(clBtnShadow);
+    looks.SetOnMouseBorderColor(colors::Lime);
+    looks.SetOnMouseTextStyle(TextEffect::Raised);
+    looks.SetShadowColor(colors::Green);
+    looks.SetOnMouseShadowColor(colors::ButtonShadow);
     return looks;
 }
 
-const OutlineLook kNormal{tsNone, 1, clGreen, 1, clGreen};
-const OutlineLook kHover{tsRaised, 1, clLime, 1, clBtnShadow};
+const OutlineLook kNormal{TextEffect::None, 1, colors::Green, 1, colors::Green};
+const OutlineLook kHover{TextEffect::Raised, 1, colors::Lime, 1, colors::ButtonShadow};
 
 } // namespace
 
 TEST(OutlinedLabelLooks, InitialValues) {
     const OutlinedLabelLooks looks;
-    EXPECT_EQ(looks.Current(), (OutlineLook{tsNone, 0, clYellow, 1, clBtnShadow}));
-    EXPECT_EQ(looks.OnMouse(), (OutlineLook{tsNone, 1, clYellow, 1, clBtnShadow}));
-    EXPECT_EQ(looks.Saved(), (OutlineLook{tsNone, 0, clBlack, 0, clBlack}));
+    EXPECT_EQ(looks.Current(), (OutlineLook{TextEffect::None, 0, colors::Yellow, 1, colors::ButtonShadow}));
+    EXPECT_EQ(looks.OnMouse(), (OutlineLook{TextEffect::None, 1, colors::Yellow, 1, colors::ButtonShadow}));
+    EXPECT_EQ(looks.Saved(), (OutlineLook{TextEffect::None, 0, colors::Black, 0, colors::Black}));
     EXPECT_FALSE(looks.PaintOnClick());
 }
 
@@ -75,21 +77,21 @@ TEST_P(LookWriteTest, HeldValueChangesNothingOtherValueIsStoredAndRedrawn) {
 #name, [](OutlinedLabelLooks & l, std::uint32_t v) {                                                           \
             return l.Set##name(static_cast<decltype(OutlineLook::field)>(v));                                          \
         }, [](const OutlinedLabelLooks& l) -> std::uint32_t {                                                          \
-            return l.set().field;                                                                                      \
-        }, newValue, WriteCase::kind                                                                                   \
+            return static_cast<std::uint32_t>(l.set().field);                                                          \
+        }, static_cast < std::uint32_t>(newValue), WriteCase::kind                                                     \
     }
 
 const std::vector<WriteCase> kLookProperties = {
-    LOOK_PROPERTY(TextStyle, Current, textStyle, tsRaised, Other),
+    LOOK_PROPERTY(TextStyle, Current, textStyle, TextEffect::Raised, Other),
     LOOK_PROPERTY(BorderWidth, Current, borderWidth, 3, Width),
-    LOOK_PROPERTY(BorderColor, Current, borderColor, clGreen, Other),
+    LOOK_PROPERTY(BorderColor, Current, borderColor, colors::Green, Other),
     LOOK_PROPERTY(ShadowWidth, Current, shadowWidth, 0, LimitedWidth),
-    LOOK_PROPERTY(ShadowColor, Current, shadowColor, clGreen, Other),
-    LOOK_PROPERTY(OnMouseTextStyle, OnMouse, textStyle, taShadow, Other),
+    LOOK_PROPERTY(ShadowColor, Current, shadowColor, colors::Green, Other),
+    LOOK_PROPERTY(OnMouseTextStyle, OnMouse, textStyle, TextEffect::Shadow, Other),
     LOOK_PROPERTY(OnMouseBorderWidth, OnMouse, borderWidth, 9, LimitedWidth),
-    LOOK_PROPERTY(OnMouseBorderColor, OnMouse, borderColor, clLime, Other),
+    LOOK_PROPERTY(OnMouseBorderColor, OnMouse, borderColor, colors::Lime, Other),
     LOOK_PROPERTY(OnMouseShadowWidth, OnMouse, shadowWidth, 2, LimitedWidth),
-    LOOK_PROPERTY(OnMouseShadowColor, OnMouse, shadowColor, clBtnFace, Other)};
+    LOOK_PROPERTY(OnMouseShadowColor, OnMouse, shadowColor, colors::ButtonFace, Other)};
 
 INSTANTIATE_TEST_SUITE_P(Properties, LookWriteTest, testing::ValuesIn(kLookProperties),
                          [](const auto& info) { return std::string(info.param.property); });
@@ -150,8 +152,8 @@ TEST_P(LookSequenceTest, ShowsTheExpectedSetAfterEachEvent) {
                 looks.ShowOnMouseLook();
             break;
         case Event::ConnectedLook:
-            looks.SetBorderColor(clMaroon);
-            looks.SetOnMouseBorderColor(clRed);
+            looks.SetBorderColor(colors::Maroon);
+            looks.SetOnMouseBorderColor(colors::Red);
             break;
         }
         EXPECT_EQ(looks.Current(), c.steps[i].shown) << "after step " << i;
@@ -159,7 +161,7 @@ TEST_P(LookSequenceTest, ShowsTheExpectedSetAfterEachEvent) {
 }
 
 namespace {
-OutlineLook With(OutlineLook look, TColor border) {
+OutlineLook With(OutlineLook look, PixelColor border) {
     look.borderColor = border;
     return look;
 }
@@ -175,17 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ConnectClickedOnTheLabel",
                      false,
                      {{Event::Enter, kHover},
-                      {Event::ConnectedLook, With(kHover, clMaroon)},
+                      {Event::ConnectedLook, With(kHover, colors::Maroon)},
                       {Event::Leave, kNormal},
-                      {Event::Enter, With(kHover, clRed)},
+                      {Event::Enter, With(kHover, colors::Red)},
                       {Event::Leave, kNormal},
-                      {Event::Enter, With(kHover, clRed)},
+                      {Event::Enter, With(kHover, colors::Red)},
                       {Event::Leave, kNormal}}},
         SequenceCase{"ConnectFromElsewhere",
                      false,
-                     {{Event::ConnectedLook, With(kNormal, clMaroon)},
-                      {Event::Enter, With(kHover, clRed)},
-                      {Event::Leave, With(kNormal, clMaroon)}}},
+                     {{Event::ConnectedLook, With(kNormal, colors::Maroon)},
+                      {Event::Enter, With(kHover, colors::Red)},
+                      {Event::Leave, With(kNormal, colors::Maroon)}}},
         SequenceCase{"SecondEntryWithoutExitKeepsTheHoverLook",
                      false,
                      {{Event::Enter, kHover}, {Event::Enter, kHover}, {Event::Leave, kHover}}},
@@ -215,38 +217,39 @@ TEST(LayoutStorage, StorageDefaults) {
         std::optional<std::uint32_t> storageDefault;
     };
     for (const Case c :
-         {Case{"PaintOnClick", std::nullopt}, Case{"TextStyle", tsNone}, Case{"BorderColor", clYellow},
-          Case{"BorderWidth", 0}, Case{"OnMouseBorderWidth", 1}, Case{"ShadowWidth", 1}, Case{"ShadowColor", clBtnFace},
-          Case{"OnMouseShadowColor", clBtnFace}, Case{"Transparent", 0}, Case{"Caption", std::nullopt}})
+         {Case{"PaintOnClick", std::nullopt}, Case{"TextStyle", static_cast<std::uint32_t>(TextEffect::None)},
+          Case{"BorderColor", colors::Yellow}, Case{"BorderWidth", 0}, Case{"OnMouseBorderWidth", 1},
+          Case{"ShadowWidth", 1}, Case{"ShadowColor", colors::ButtonFace},
+          Case{"OnMouseShadowColor", colors::ButtonFace}, Case{"Transparent", 0}, Case{"Caption", std::nullopt}})
         EXPECT_EQ(StorageDefault(c.property), c.storageDefault) << c.property;
 }
 
 TEST(LayoutStorage, WriterLeavesOutValuesEqualToTheirStorageDefault) {
     // A new label: its shadow colours and Transparent differ from their storage defaults.
     EXPECT_EQ(LayoutEntriesToWrite({}), (std::vector<LayoutEntry>{{"PaintOnClick", 0},
-                                                                  {"ShadowColor", clBtnShadow},
-                                                                  {"OnMouseShadowColor", clBtnShadow},
+                                                                  {"ShadowColor", colors::ButtonShadow},
+                                                                  {"OnMouseShadowColor", colors::ButtonShadow},
                                                                   {"Transparent", 1}}));
     EXPECT_EQ(LayoutEntriesToWrite({MainWindowLabel(), true}),
               (std::vector<LayoutEntry>{{"PaintOnClick", 0},
-                                        {"OnMouseTextStyle", tsRaised},
-                                        {"BorderColor", clGreen},
-                                        {"OnMouseBorderColor", clLime},
+                                        {"OnMouseTextStyle", static_cast<std::uint32_t>(TextEffect::Raised)},
+                                        {"BorderColor", colors::Green},
+                                        {"OnMouseBorderColor", colors::Lime},
                                         {"BorderWidth", 1},
-                                        {"ShadowColor", clGreen},
-                                        {"OnMouseShadowColor", clBtnShadow},
+                                        {"ShadowColor", colors::Green},
+                                        {"OnMouseShadowColor", colors::ButtonShadow},
                                         {"Transparent", 1}}));
 }
 
 TEST(LayoutStorage, ReadBackKeepsWhatWasWrittenAndTurnsLeftOutDefaultsIntoInitialValues) {
     OutlinedLabelStoredValues written{MainWindowLabel(), false};
-    written.looks.SetShadowColor(clBtnFace);
-    written.looks.SetOnMouseShadowColor(clBtnFace);
+    written.looks.SetShadowColor(colors::ButtonFace);
+    written.looks.SetOnMouseShadowColor(colors::ButtonFace);
     written.looks.SetPaintOnClick(true);
     written.looks.SetShadowWidth(4);
     const OutlinedLabelStoredValues read = ReadLayoutEntries(LayoutEntriesToWrite(written));
-    EXPECT_EQ(read.looks.Current(), (OutlineLook{tsNone, 1, clGreen, 4, clBtnShadow}));
-    EXPECT_EQ(read.looks.OnMouse(), (OutlineLook{tsRaised, 1, clLime, 1, clBtnShadow}));
+    EXPECT_EQ(read.looks.Current(), (OutlineLook{TextEffect::None, 1, colors::Green, 4, colors::ButtonShadow}));
+    EXPECT_EQ(read.looks.OnMouse(), (OutlineLook{TextEffect::Raised, 1, colors::Lime, 1, colors::ButtonShadow}));
     EXPECT_TRUE(read.looks.PaintOnClick());
     EXPECT_TRUE(read.transparent) << "a stored False is left out and reads back as True";
 }
@@ -257,3 +260,5 @@ TEST(LayoutStorage, ReaderGoesThroughTheSetters) {
     EXPECT_EQ(read.looks.OnMouse().borderWidth, 1);
     EXPECT_EQ(read.looks.Current().borderWidth, 200);
 }
+
+} // namespace suporte

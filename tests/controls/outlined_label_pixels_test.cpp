@@ -1,5 +1,5 @@
 // The copies of an outlined caption and how they layer, checked pixel by pixel on tiny glyph masks.
-#include "OutlinedTextPixels.h"
+#include "controls/OutlinedTextPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
-using namespace outlined_text;
+namespace suporte {
 
 namespace {
 
-constexpr TColor kBackground = RgbColor(0, 0, 255);
+constexpr PixelColor kBackground = RgbColor(0, 0, 255);
 
 // Pictures as text, one character per pixel, so a failure prints what was drawn where.
-const std::map<char, TColor> kLegend = {
+const std::map<char, PixelColor> kLegend = {
     {'.', kBackground},
-    {'f', clBlack},                      // face (clWindowText)
-    {'o', clGreen},                      // outline
-    {'s', RgbColor(255, 0, 255)},        // drop shadow
-    {'#', ResolveColor(clBtnShadow)},    // button shadow and grey text share an RGB value
-    {'h', ResolveColor(clBtnHighlight)}, // button highlight
+    {'f', colors::Black},                         // face (colors::WindowText)
+    {'o', colors::Green},                         // outline
+    {'s', RgbColor(255, 0, 255)},                 // drop shadow
+    {'#', ResolveColor(colors::ButtonShadow)},    // button shadow and grey text share an RGB value
+    {'h', ResolveColor(colors::ButtonHighlight)}, // button highlight
 };
 
 std::vector<std::string> Art(const PixelImage& image) {
@@ -58,15 +58,14 @@ std::set<std::pair<int, int>> Offsets(const std::vector<TextCopy>& copies) {
 
 } // namespace
 
-namespace outlined_text {
 void PrintTo(const TextCopy& c, std::ostream* os) {
     *os << "(" << c.dx << "," << c.dy << " #" << std::hex << c.color << std::dec << ")";
 }
-} // namespace outlined_text
 
 TEST(OutlineCopies, WidthOneIsExactlyTheFourDiagonals) {
-    EXPECT_EQ(OutlineCopies(1, clGreen),
-              (std::vector<TextCopy>{{1, 1, clGreen}, {1, -1, clGreen}, {-1, 1, clGreen}, {-1, -1, clGreen}}));
+    EXPECT_EQ(OutlineCopies(1, colors::Green),
+              (std::vector<TextCopy>{
+                  {1, 1, colors::Green}, {1, -1, colors::Green}, {-1, 1, colors::Green}, {-1, -1, colors::Green}}));
 }
 
 TEST(OutlineCopies, CountsAndOffsetsByWidth) {
@@ -76,7 +75,7 @@ TEST(OutlineCopies, CountsAndOffsetsByWidth) {
     };
     for (const Case c : {Case{0, 0}, Case{1, 4}, Case{2, 16}, Case{3, 36}, Case{255, 260100}}) {
         SCOPED_TRACE(testing::Message() << "BorderWidth " << int(c.width));
-        const auto copies = OutlineCopies(c.width, clRed);
+        const auto copies = OutlineCopies(c.width, colors::Red);
         ASSERT_EQ(copies.size(), c.copies);
         // Every (+-i, +-j) with i, j in 1..width, each once, and never one along an axis.
         EXPECT_EQ(Offsets(copies).size(), c.copies);
@@ -85,43 +84,46 @@ TEST(OutlineCopies, CountsAndOffsetsByWidth) {
             EXPECT_NE(copy.dy, 0);
             EXPECT_LE(std::abs(copy.dx), c.width);
             EXPECT_LE(std::abs(copy.dy), c.width);
-            EXPECT_EQ(copy.color, clRed);
+            EXPECT_EQ(copy.color, colors::Red);
         }
     }
     // i is the outer loop, j the inner one, four signs per pair.
-    const auto three = OutlineCopies(3, clRed);
+    const auto three = OutlineCopies(3, colors::Red);
     EXPECT_EQ((std::vector<TextCopy>(three.begin() + 4, three.begin() + 8)),
-              (std::vector<TextCopy>{{1, 2, clRed}, {1, -2, clRed}, {-1, 2, clRed}, {-1, -2, clRed}}));
-    EXPECT_EQ(three.back(), (TextCopy{-3, -3, clRed}));
+              (std::vector<TextCopy>{
+                  {1, 2, colors::Red}, {1, -2, colors::Red}, {-1, 2, colors::Red}, {-1, -2, colors::Red}}));
+    EXPECT_EQ(three.back(), (TextCopy{-3, -3, colors::Red}));
 }
 
 TEST(TextEffectCopies, ByStyle) {
     struct Case {
         const char* name;
-        TTextStyle style;
+        TextEffect style;
         std::vector<TextCopy> copies;
     };
     const Case cases[] = {
-        {"tsNone", tsNone, {}},
-        {"tsRaised", tsRaised, {{1, 1, clBtnShadow}, {-1, -1, clBtnHighlight}}},
-        {"tsRecessed", tsRecessed, {{1, 1, clBtnHighlight}, {-1, -1, clBtnShadow}}},
-        {"taShadow", taShadow, {{2, 2, clMaroon}}},
+        {"TextEffect::None", TextEffect::None, {}},
+        {"TextEffect::Raised", TextEffect::Raised, {{1, 1, colors::ButtonShadow}, {-1, -1, colors::ButtonHighlight}}},
+        {"TextEffect::Recessed",
+         TextEffect::Recessed,
+         {{1, 1, colors::ButtonHighlight}, {-1, -1, colors::ButtonShadow}}},
+        {"TextEffect::Shadow", TextEffect::Shadow, {{2, 2, colors::Maroon}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextEffectCopies(c.style, 2, clMaroon), c.copies) << c.name;
+        EXPECT_EQ(TextEffectCopies(c.style, 2, colors::Maroon), c.copies) << c.name;
 }
 
 TEST(PaintCopies, EffectThenOutlineThenFaceAndOnlyTheGreyFaceWhenDisabled) {
-    const OutlineLook hover{tsRaised, 1, clLime, 1, clGreen};
-    EXPECT_EQ(PaintCopies(hover, true, clWindowText), (std::vector<TextCopy>{{1, 1, clBtnShadow},
-                                                                             {-1, -1, clBtnHighlight},
-                                                                             {1, 1, clLime},
-                                                                             {1, -1, clLime},
-                                                                             {-1, 1, clLime},
-                                                                             {-1, -1, clLime},
-                                                                             {0, 0, clWindowText}}));
-    EXPECT_EQ(PaintCopies({taShadow, 3, clLime, 2, clGreen}, false, clWindowText),
-              (std::vector<TextCopy>{{0, 0, clGrayText}}));
+    const OutlineLook hover{TextEffect::Raised, 1, colors::Lime, 1, colors::Green};
+    EXPECT_EQ(PaintCopies(hover, true, colors::WindowText), (std::vector<TextCopy>{{1, 1, colors::ButtonShadow},
+                                                                                   {-1, -1, colors::ButtonHighlight},
+                                                                                   {1, 1, colors::Lime},
+                                                                                   {1, -1, colors::Lime},
+                                                                                   {-1, 1, colors::Lime},
+                                                                                   {-1, -1, colors::Lime},
+                                                                                   {0, 0, colors::WindowText}}));
+    EXPECT_EQ(PaintCopies({TextEffect::Shadow, 3, colors::Lime, 2, colors::Green}, false, colors::WindowText),
+              (std::vector<TextCopy>{{0, 0, colors::GrayText}}));
 }
 
 struct PaintCase {
@@ -140,85 +142,85 @@ class PaintOutlinedTextTest : public testing::TestWithParam<PaintCase> {};
 
 TEST_P(PaintOutlinedTextTest, DrawsEveryCopyWhereAndHowItBelongs) {
     const auto& c = GetParam();
-    const auto copies = PaintCopies(c.look, c.enabled, clWindowText);
+    const auto copies = PaintCopies(c.look, c.enabled, colors::WindowText);
     EXPECT_EQ(Art(PaintOutlinedText(MaskFromArt(c.glyph), kBackground, copies)), c.expected);
 }
 
 const std::vector<std::string> kDot = {
     ".......", ".......", ".......", "...X...", ".......", ".......", ".......",
 };
-constexpr TColor kShadow = RgbColor(255, 0, 255);
+constexpr PixelColor kShadow = RgbColor(255, 0, 255);
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, PaintOutlinedTextTest,
     testing::Values(PaintCase{"FaceOnly",
                               kDot,
-                              {tsNone, 0, clGreen, 1, kShadow},
+                              {TextEffect::None, 0, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", ".......", "...f...", ".......", ".......", "......."}},
                     PaintCase{"OnePixelOutlineIsDiagonalOnly",
                               kDot,
-                              {tsNone, 1, clGreen, 1, kShadow},
+                              {TextEffect::None, 1, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..o.o..", "...f...", "..o.o..", ".......", "......."}},
                     PaintCase{"TwoPixelOutlineLeavesTheAxesOpen",
                               kDot,
-                              {tsNone, 2, clGreen, 1, kShadow},
+                              {TextEffect::None, 2, colors::Green, 1, kShadow},
                               true,
                               {".......", ".oo.oo.", ".oo.oo.", "...f...", ".oo.oo.", ".oo.oo.", "......."}},
                     PaintCase{"RaisedAlone",
                               kDot,
-                              {tsRaised, 0, clGreen, 1, kShadow},
+                              {TextEffect::Raised, 0, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..h....", "...f...", "....#..", ".......", "......."}},
                     PaintCase{"RecessedAlone",
                               kDot,
-                              {tsRecessed, 0, clGreen, 1, kShadow},
+                              {TextEffect::Recessed, 0, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..#....", "...f...", "....h..", ".......", "......."}},
                     PaintCase{"RaisedHiddenByOnePixelOutline",
                               kDot,
-                              {tsRaised, 1, clGreen, 1, kShadow},
+                              {TextEffect::Raised, 1, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..o.o..", "...f...", "..o.o..", ".......", "......."}},
                     PaintCase{"RecessedHiddenByOnePixelOutline",
                               kDot,
-                              {tsRecessed, 1, clGreen, 1, kShadow},
+                              {TextEffect::Recessed, 1, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..o.o..", "...f...", "..o.o..", ".......", "......."}},
                     PaintCase{"ShadowTwoShowsUnderOnePixelOutline",
                               kDot,
-                              {taShadow, 1, clGreen, 2, kShadow},
+                              {TextEffect::Shadow, 1, colors::Green, 2, kShadow},
                               true,
                               {".......", ".......", "..o.o..", "...f...", "..o.o..", ".....s.", "......."}},
                     PaintCase{"ShadowOneHiddenByOnePixelOutline",
                               kDot,
-                              {taShadow, 1, clGreen, 1, kShadow},
+                              {TextEffect::Shadow, 1, colors::Green, 1, kShadow},
                               true,
                               {".......", ".......", "..o.o..", "...f...", "..o.o..", ".......", "......."}},
                     PaintCase{"ShadowZeroLiesUnderTheFace",
                               kDot,
-                              {taShadow, 0, clGreen, 0, kShadow},
+                              {TextEffect::Shadow, 0, colors::Green, 0, kShadow},
                               true,
                               {".......", ".......", ".......", "...f...", ".......", ".......", "......."}},
                     PaintCase{"ShadowIsOneCopyNotASeries",
                               kDot,
-                              {taShadow, 0, clGreen, 3, kShadow},
+                              {TextEffect::Shadow, 0, colors::Green, 3, kShadow},
                               true,
                               {".......", ".......", ".......", "...f...", ".......", ".......", "......s"}},
                     PaintCase{"DisabledIsGreyFaceOnly",
                               kDot,
-                              {tsRaised, 2, clGreen, 2, kShadow},
+                              {TextEffect::Raised, 2, colors::Green, 2, kShadow},
                               false,
                               {".......", ".......", ".......", "...#...", ".......", ".......", "......."}},
                     PaintCase{"FaceCoversTheOutline",
                               {".....", ".X...", "..X..", ".....", "....."},
-                              {tsNone, 1, clGreen, 1, kShadow},
+                              {TextEffect::None, 1, colors::Green, 1, kShadow},
                               true,
                               {"o.o..", ".f.o.", "o.f..", ".o.o.", "....."}},
                     PaintCase{"CopiesAreClippedAtTheEdges",
                               {"X...", "....", "...."},
-                              {tsNone, 1, clGreen, 1, kShadow},
+                              {TextEffect::None, 1, colors::Green, 1, kShadow},
                               true,
                               {"f...", ".o..", "...."}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -226,8 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StampMask, DropsWhatFallsOutsideAndDoesNotWrap) {
     const GlyphMask mask = MaskFromArt({"X..", "...", "..X"});
     PixelImage image(3, 3, kBackground);
-    StampMask(image, mask, 2, 0, clBlack);
-    StampMask(image, mask, -3, 0, clBlack);
-    StampMask(image, mask, 0, 3, clBlack);
+    StampMask(image, mask, 2, 0, colors::Black);
+    StampMask(image, mask, -3, 0, colors::Black);
+    StampMask(image, mask, 0, 3, colors::Black);
     EXPECT_EQ(Art(image), (std::vector<std::string>{"..f", "...", "..."}));
 }
+
+} // namespace suporte

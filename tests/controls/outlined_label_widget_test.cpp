@@ -1,10 +1,10 @@
 // The outlined label as a widget on a real parent (offscreen): what reaches the parent's surface,
 // the look switching through Qt's own events, redraw requests, sizes and the caption's rendering.
-#include "CaptionMask.h"
-#include "OutlinedTextPixels.h"
-#include "QtPixels.h"
-#include "TQuorSoftLabel.h"
-#include "quorpack.h"
+#include "controls/CaptionMask.h"
+#include "controls/KeyedCopy.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/OutlinedTextPixels.h"
+#include "controls/QtPixels.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -19,37 +19,39 @@
 #include <memory>
 #include <set>
 
+namespace suporte {
+
 namespace {
 
 // A skin colour that no copy of the caption uses.
-constexpr TColor kSkin = RgbColor(30, 90, 200);
+constexpr PixelColor kSkin = RgbColor(30, 90, 200);
 
-std::set<TColor> Colours(const PixelImage& image) {
+std::set<PixelColor> Colours(const PixelImage& image) {
     return {image.pixels.begin(), image.pixels.end()};
 }
 
-int Count(const PixelImage& image, TColor c) {
+int Count(const PixelImage& image, PixelColor c) {
     return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), c));
 }
 
 // The settings the main window gives its three labels; the connect label's fixed, centred box.
-void LikeTheConnectLabel(TQuorSoftLabel& label) {
-    label.SetColor(clGray);
+void LikeTheConnectLabel(OutlinedLabel& label) {
+    label.SetColor(colors::Gray);
     label.SetTransparent(true);
-    label.SetBorderColor(clGreen);
+    label.SetBorderColor(colors::Green);
     label.SetBorderWidth(1);
-    label.SetOnMouseBorderColor(clLime);
-    label.SetOnMouseTextStyle(tsRaised);
-    label.SetShadowColor(clGreen);
-    label.SetOnMouseShadowColor(clBtnShadow);
+    label.SetOnMouseBorderColor(colors::Lime);
+    label.SetOnMouseTextStyle(TextEffect::Raised);
+    label.SetShadowColor(colors::Green);
+    label.SetOnMouseShadowColor(colors::ButtonShadow);
     label.SetPaintOnClick(false);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
     label.setFont(font);
-    label.SetFontColor(clWindowText);
+    label.SetFontColor(colors::WindowText);
     label.SetAutoSize(false);
-    label.SetAlignment(taCenter);
+    label.SetAlignment(TextAlignment::Center);
     label.setGeometry(20, 15, 102, 19);
     label.SetCaption(QStringLiteral("Conectar"));
 }
@@ -72,7 +74,7 @@ protected:
         palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
         skin_.setPalette(palette);
         skin_.setAutoFillBackground(true);
-        label_ = new TQuorSoftLabel(&skin_);
+        label_ = new OutlinedLabel(&skin_);
         LikeTheConnectLabel(*label_);
         skin_.show();
         Settle();
@@ -100,10 +102,10 @@ protected:
             RenderCaptionMask(caption, label_->font(), label_->size(),
                               CaptionTextFlags(label_->Alignment(), label_->WordWrap(), label_->ShowAccelChar()),
                               label_->logicalDpiX(), label_->logicalDpiY());
-        const PixelImage picture = outlined_text::PaintOutlinedText(
-            mask, label_->Color(), outlined_text::PaintCopies(look, enabled, label_->FontColor()));
+        const PixelImage picture =
+            PaintOutlinedText(mask, label_->Color(), PaintCopies(look, enabled, label_->FontColor()));
         PixelImage screen = under;
-        quorpack::DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
+        DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
         return screen;
     }
     PixelImage Bare() const { return PixelImage(label_->width(), label_->height(), kSkin); }
@@ -124,15 +126,15 @@ protected:
     }
 
     QWidget skin_;
-    TQuorSoftLabel* label_ = nullptr;
+    OutlinedLabel* label_ = nullptr;
     PaintCounter counter_;
 };
 
 } // namespace
 
-TEST(TQuorSoftLabelInitially, HoldsTheInitialValues) {
+TEST(OutlinedLabelInitially, HoldsTheInitialValues) {
     QWidget parent;
-    TQuorSoftLabel label(&parent);
+    OutlinedLabel label(&parent);
     EXPECT_EQ(label.Caption(), QString());
     EXPECT_EQ(label.size(), QSize(180, 30));
     EXPECT_EQ(label.font().family(), QStringLiteral("Arial"));
@@ -143,23 +145,23 @@ TEST(TQuorSoftLabelInitially, HoldsTheInitialValues) {
     EXPECT_FALSE(label.autoFillBackground());
     EXPECT_TRUE(label.AutoSize());
     EXPECT_TRUE(label.ShowAccelChar());
-    EXPECT_EQ(label.Alignment(), taLeftJustify);
+    EXPECT_EQ(label.Alignment(), TextAlignment::Left);
     EXPECT_FALSE(label.WordWrap());
-    EXPECT_EQ(label.Layout(), tlTop);
-    EXPECT_EQ(label.Color(), clBtnFace);
-    EXPECT_EQ(label.FontColor(), clWindowText);
-    EXPECT_EQ(label.BorderColor(), clYellow);
+    EXPECT_EQ(label.Layout(), TextLayout::Top);
+    EXPECT_EQ(label.Color(), colors::ButtonFace);
+    EXPECT_EQ(label.FontColor(), colors::WindowText);
+    EXPECT_EQ(label.BorderColor(), colors::Yellow);
     EXPECT_EQ(label.BorderWidth(), 0);
     EXPECT_EQ(label.OnMouseBorderWidth(), 1);
-    EXPECT_EQ(label.ShadowColor(), clBtnShadow);
+    EXPECT_EQ(label.ShadowColor(), colors::ButtonShadow);
 }
 
 TEST_F(LabelOnSkin, SkinShowsBetweenTheLettersAndNothingElseButFaceAndOutline) {
     const PixelImage area = Rendered();
     // No anti-aliased fringe and no grey background: three colours exactly.
-    EXPECT_EQ(Colours(area), (std::set<TColor>{kSkin, clBlack, clGreen}));
-    EXPECT_GT(Count(area, clBlack), 50);
-    EXPECT_GT(Count(area, clGreen), Count(area, clBlack));
+    EXPECT_EQ(Colours(area), (std::set<PixelColor>{kSkin, colors::Black, colors::Green}));
+    EXPECT_GT(Count(area, colors::Black), 50);
+    EXPECT_GT(Count(area, colors::Green), Count(area, colors::Black));
     EXPECT_EQ(area, Expected(Bare(), QStringLiteral("Conectar"), label_->Looks().Current()));
 }
 
@@ -167,20 +169,20 @@ TEST_F(LabelOnSkin, OpaqueLabelCoversTheSkin) {
     label_->SetTransparent(false);
     Settle();
     const PixelImage area = Rendered();
-    EXPECT_EQ(Colours(area), (std::set<TColor>{ResolveColor(clGray), clBlack, clGreen}));
+    EXPECT_EQ(Colours(area), (std::set<PixelColor>{ResolveColor(colors::Gray), colors::Black, colors::Green}));
     // The same picture as the transparent label's, with grey where the skin showed.
-    PixelImage grey(area.width, area.height, ResolveColor(clGray));
+    PixelImage grey(area.width, area.height, ResolveColor(colors::Gray));
     EXPECT_EQ(area, Expected(grey, QStringLiteral("Conectar"), label_->Looks().Current()));
 }
 
 TEST_F(LabelOnSkin, GreyTextOnAGreyLabelIsLeftOutToo) {
     label_->setEnabled(false);
     Settle();
-    // The disabled face is clGrayText, the same RGB value as the label's clGray: all of it is keyed out.
-    EXPECT_EQ(Colours(Rendered()), std::set<TColor>{kSkin});
-    label_->SetColor(clYellow);
+    // The disabled face is colors::GrayText, the same RGB value as the label's colors::Gray: all of it is keyed out.
+    EXPECT_EQ(Colours(Rendered()), std::set<PixelColor>{kSkin});
+    label_->SetColor(colors::Yellow);
     Settle();
-    EXPECT_EQ(Colours(Rendered()), (std::set<TColor>{kSkin, ResolveColor(clGrayText)}));
+    EXPECT_EQ(Colours(Rendered()), (std::set<PixelColor>{kSkin, ResolveColor(colors::GrayText)}));
 }
 
 TEST_F(LabelOnSkin, HoverLookDiffersFromTheNormalOneOnlyByTheOutlineColour) {
@@ -190,7 +192,7 @@ TEST_F(LabelOnSkin, HoverLookDiffersFromTheNormalOneOnlyByTheOutlineColour) {
     EXPECT_EQ(OnSurface(), normal);
     Settle();
     PixelImage expected = normal;
-    std::replace(expected.pixels.begin(), expected.pixels.end(), clGreen, clLime);
+    std::replace(expected.pixels.begin(), expected.pixels.end(), colors::Green, colors::Lime);
     EXPECT_EQ(Rendered(), expected);
     Leave();
     Settle();
@@ -198,23 +200,24 @@ TEST_F(LabelOnSkin, HoverLookDiffersFromTheNormalOneOnlyByTheOutlineColour) {
 }
 
 TEST_F(LabelOnSkin, EnterAndLeaveSignalsComeAfterTheSwitch) {
-    std::vector<std::pair<TQuorSoftLabel*, TColor>> seen;
-    auto record = [&](TQuorSoftLabel* sender) {
+    std::vector<std::pair<OutlinedLabel*, PixelColor>> seen;
+    auto record = [&](OutlinedLabel* sender) {
         seen.push_back({sender, label_->BorderColor()});
     };
-    QObject::connect(label_, &TQuorSoftLabel::MouseEnter, record);
-    QObject::connect(label_, &TQuorSoftLabel::MouseLeave, record);
+    QObject::connect(label_, &OutlinedLabel::MouseEnter, record);
+    QObject::connect(label_, &OutlinedLabel::MouseLeave, record);
     Enter();
     Leave();
-    EXPECT_EQ(seen, (std::vector<std::pair<TQuorSoftLabel*, TColor>>{{label_, clLime}, {label_, clGreen}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<OutlinedLabel*, PixelColor>>{{label_, colors::Lime}, {label_, colors::Green}}));
 }
 
 // The connection controller's writes, made from the label's own click while the pointer is over it.
 TEST_F(LabelOnSkin, ConnectClickedOnTheLabelShowsMaroonUntilTheExitThenGreenAndRed) {
-    QObject::connect(label_, &TQuorSoftLabel::Click, [this] {
+    QObject::connect(label_, &OutlinedLabel::Click, [this] {
         label_->SetCaption(QStringLiteral("Desconectar"));
-        label_->SetBorderColor(clMaroon);
-        label_->SetOnMouseBorderColor(clRed);
+        label_->SetBorderColor(colors::Maroon);
+        label_->SetOnMouseBorderColor(colors::Red);
         label_->RepaintNow();
     });
     const QString connected = QStringLiteral("Desconectar");
@@ -224,37 +227,37 @@ TEST_F(LabelOnSkin, ConnectClickedOnTheLabelShowsMaroonUntilTheExitThenGreenAndR
     Button(QEvent::MouseButtonPress);
     Button(QEvent::MouseButtonRelease);
     // Already on the surface when the handler returns, the old caption wiped out.
-    hover.borderColor = clMaroon;
+    hover.borderColor = colors::Maroon;
     EXPECT_EQ(OnSurface(), Expected(Bare(), connected, hover));
 
     struct Step {
         std::function<void()> event;
-        TColor outline;
+        PixelColor outline;
     };
-    hover.borderColor = clRed;
-    for (const Step& step : {Step{[this] { Leave(); }, clGreen}, Step{[this] { Enter(); }, clRed},
-                             Step{[this] { Leave(); }, clGreen}, Step{[this] { Enter(); }, clRed}}) {
+    hover.borderColor = colors::Red;
+    for (const Step& step : {Step{[this] { Leave(); }, colors::Green}, Step{[this] { Enter(); }, colors::Red},
+                             Step{[this] { Leave(); }, colors::Green}, Step{[this] { Enter(); }, colors::Red}}) {
         step.event();
         Settle();
         EXPECT_EQ(label_->BorderColor(), step.outline);
-        EXPECT_EQ(Rendered(), Expected(Bare(), connected, step.outline == clRed ? hover : normal));
+        EXPECT_EQ(Rendered(), Expected(Bare(), connected, step.outline == colors::Red ? hover : normal));
     }
 }
 
 TEST_F(LabelOnSkin, ConnectFromElsewhereShowsMaroonAwayAndRedOver) {
     label_->SetCaption(QStringLiteral("Desconectar"));
-    label_->SetBorderColor(clMaroon);
-    label_->SetOnMouseBorderColor(clRed);
+    label_->SetBorderColor(colors::Maroon);
+    label_->SetOnMouseBorderColor(colors::Red);
     label_->RepaintNow();
-    EXPECT_GT(Count(OnSurface(), clMaroon), 0);
+    EXPECT_GT(Count(OnSurface(), colors::Maroon), 0);
     Enter();
     Settle();
-    EXPECT_GT(Count(Rendered(), clRed), 0);
+    EXPECT_GT(Count(Rendered(), colors::Red), 0);
     Leave();
     Settle();
     const PixelImage away = Rendered();
-    EXPECT_GT(Count(away, clMaroon), 0);
-    EXPECT_EQ(Count(away, clRed), 0);
+    EXPECT_GT(Count(away, colors::Maroon), 0);
+    EXPECT_EQ(Count(away, colors::Red), 0);
 }
 
 TEST_F(LabelOnSkin, NewCaptionIsPaintedOverTheOldUntilTheFullRedraw) {
@@ -279,41 +282,41 @@ TEST_F(LabelOnSkin, NewCaptionIsPaintedOverTheOldUntilTheFullRedraw) {
 TEST_F(LabelOnSkin, WritingTheHeldValueAsksForNoRedraw) {
     struct Write {
         const char* property;
-        std::function<void(TQuorSoftLabel&)> held;
-        std::function<void(TQuorSoftLabel&)> other;
+        std::function<void(OutlinedLabel&)> held;
+        std::function<void(OutlinedLabel&)> other;
     };
     const Write writes[] = {
-        {"BorderColor", [](auto& l) { l.SetBorderColor(clGreen); },
+        {"BorderColor", [](auto& l) { l.SetBorderColor(colors::Green); },
          [](auto& l) {
-             l.SetBorderColor(clRed);
+             l.SetBorderColor(colors::Red);
          }},
         {"BorderWidth", [](auto& l) { l.SetBorderWidth(1); },
          [](auto& l) {
              l.SetBorderWidth(200);
          }},
-        {"OnMouseBorderColor", [](auto& l) { l.SetOnMouseBorderColor(clLime); },
+        {"OnMouseBorderColor", [](auto& l) { l.SetOnMouseBorderColor(colors::Lime); },
          [](auto& l) {
-             l.SetOnMouseBorderColor(clRed);
+             l.SetOnMouseBorderColor(colors::Red);
          }},
-        {"OnMouseTextStyle", [](auto& l) { l.SetOnMouseTextStyle(tsRaised); },
+        {"OnMouseTextStyle", [](auto& l) { l.SetOnMouseTextStyle(TextEffect::Raised); },
          [](auto& l) {
-             l.SetOnMouseTextStyle(taShadow);
+             l.SetOnMouseTextStyle(TextEffect::Shadow);
          }},
         {"ShadowWidth", [](auto& l) { l.SetShadowWidth(1); },
          [](auto& l) {
              l.SetShadowWidth(3);
          }},
-        {"Color", [](auto& l) { l.SetColor(clGray); },
+        {"Color", [](auto& l) { l.SetColor(colors::Gray); },
          [](auto& l) {
-             l.SetColor(clYellow);
+             l.SetColor(colors::Yellow);
          }},
         {"Caption", [](auto& l) { l.SetCaption(QStringLiteral("Conectar")); },
          [](auto& l) {
              l.SetCaption(QStringLiteral("Ocultar"));
          }},
-        {"Layout", [](auto& l) { l.SetLayout(tlTop); },
+        {"Layout", [](auto& l) { l.SetLayout(TextLayout::Top); },
          [](auto& l) {
-             l.SetLayout(tlBottom);
+             l.SetLayout(TextLayout::Bottom);
          }},
     };
     for (const auto& w : writes) {
@@ -337,24 +340,24 @@ TEST_F(LabelOnSkin, WritingTheHeldValueAsksForNoRedraw) {
 
 TEST_F(LabelOnSkin, DisabledLabelSwitchesSetsWithoutRedrawing) {
     label_->setEnabled(false);
-    label_->SetColor(clYellow);
+    label_->SetColor(colors::Yellow);
     Settle();
     const PixelImage disabled = Rendered();
-    EXPECT_EQ(Colours(disabled), (std::set<TColor>{kSkin, ResolveColor(clGrayText)}));
+    EXPECT_EQ(Colours(disabled), (std::set<PixelColor>{kSkin, ResolveColor(colors::GrayText)}));
     counter_.paints = 0;
     Enter();
     Settle();
     EXPECT_EQ(counter_.paints, 0);
-    EXPECT_EQ(label_->BorderColor(), clLime);
+    EXPECT_EQ(label_->BorderColor(), colors::Lime);
     Leave();
     Settle();
     EXPECT_EQ(counter_.paints, 0);
-    EXPECT_EQ(label_->BorderColor(), clGreen);
+    EXPECT_EQ(label_->BorderColor(), colors::Green);
 }
 
 TEST_F(LabelOnSkin, LayoutDoesNotMoveTheText) {
     const PixelImage top = Rendered();
-    for (const TTextLayout layout : {tlCenter, tlBottom}) {
+    for (const TextLayout layout : {TextLayout::Center, TextLayout::Bottom}) {
         label_->SetLayout(layout);
         Settle();
         EXPECT_EQ(Rendered(), top) << int(layout);
@@ -363,35 +366,36 @@ TEST_F(LabelOnSkin, LayoutDoesNotMoveTheText) {
 
 TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwitch) {
     label_->SetPaintOnClick(true);
-    std::vector<TColor> atClick;
-    QObject::connect(label_, &TQuorSoftLabel::Click, [&] { atClick.push_back(label_->BorderColor()); });
-    std::vector<TColor> atButton;
-    auto button = [&](TQuorSoftLabel* sender, Qt::MouseButton which, Qt::KeyboardModifiers, int, int) {
+    std::vector<PixelColor> atClick;
+    QObject::connect(label_, &OutlinedLabel::Click, [&] { atClick.push_back(label_->BorderColor()); });
+    std::vector<PixelColor> atButton;
+    auto button = [&](OutlinedLabel* sender, Qt::MouseButton which, Qt::KeyboardModifiers, int, int) {
         EXPECT_EQ(sender, label_);
         EXPECT_EQ(which, Qt::LeftButton);
         atButton.push_back(label_->BorderColor());
     };
-    QObject::connect(label_, &TQuorSoftLabel::MouseDown, button);
-    QObject::connect(label_, &TQuorSoftLabel::MouseUp, button);
+    QObject::connect(label_, &OutlinedLabel::MouseDown, button);
+    QObject::connect(label_, &OutlinedLabel::MouseUp, button);
     Enter();
     Button(QEvent::MouseButtonPress);
     Settle();
-    EXPECT_GT(Count(Rendered(), clGreen), 0);
+    EXPECT_GT(Count(Rendered(), colors::Green), 0);
     Button(QEvent::MouseButtonRelease);
-    EXPECT_EQ(atClick, std::vector<TColor>{clLime});
-    EXPECT_EQ(atButton, (std::vector<TColor>{clGreen, clLime})) << "the user's handlers run after the switch";
+    EXPECT_EQ(atClick, std::vector<PixelColor>{colors::Lime});
+    EXPECT_EQ(atButton, (std::vector<PixelColor>{colors::Green, colors::Lime}))
+        << "the user's handlers run after the switch";
     // Released outside the label: the look switches all the same, but there is no click.
     Button(QEvent::MouseButtonPress);
     Button(QEvent::MouseButtonRelease, {200, 9});
     EXPECT_EQ(atClick.size(), 1u);
-    EXPECT_EQ(label_->BorderColor(), clLime);
+    EXPECT_EQ(label_->BorderColor(), colors::Lime);
 }
 
 TEST_F(LabelOnSkin, DoubleClickIsOneClickAndSeparateClicksAreTwo) {
     int clicks = 0;
     int presses = 0;
-    QObject::connect(label_, &TQuorSoftLabel::Click, [&] { ++clicks; });
-    QObject::connect(label_, &TQuorSoftLabel::MouseDown, [&] { ++presses; });
+    QObject::connect(label_, &OutlinedLabel::Click, [&] { ++clicks; });
+    QObject::connect(label_, &OutlinedLabel::MouseDown, [&] { ++presses; });
     // Through the window, so that Qt itself makes the second press a double click.
     QWindow* window = skin_.windowHandle();
     const QPoint at = label_->geometry().center();
@@ -408,8 +412,8 @@ TEST_F(LabelOnSkin, OpaqueLabelSwitchesLookAtOnce) {
     Settle();
     Enter();
     // No event processing in between: the look switch painted the surface itself.
-    EXPECT_GT(Count(OnSurface(), clLime), 0);
-    EXPECT_EQ(Count(OnSurface(), clGreen), 0);
+    EXPECT_GT(Count(OnSurface(), colors::Lime), 0);
+    EXPECT_EQ(Count(OnSurface(), colors::Green), 0);
 }
 
 TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
@@ -420,7 +424,7 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
         return label_->width() >= advance && label_->width() <= advance + 1 && label_->height() >= metrics.height() &&
                label_->height() <= metrics.height() + 1;
     };
-    label_->SetAlignment(taLeftJustify);
+    label_->SetAlignment(TextAlignment::Left);
     label_->SetCaption(QStringLiteral("&Fechar"));
     EXPECT_EQ(label_->size(), QSize(102, 19)) << "caption changes never resize";
     label_->SetAutoSize(true);
@@ -431,7 +435,7 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
     label_->Loaded();
     EXPECT_TRUE(fits(QStringLiteral("Ocultar agora")));
     // A right-aligned label keeps its right edge when a font change re-measures it.
-    label_->SetAlignment(taRightJustify);
+    label_->SetAlignment(TextAlignment::Right);
     const int right = label_->geometry().right();
     const int width = label_->width();
     QFont bigger = label_->font();
@@ -443,7 +447,7 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
 
 TEST_F(LabelOnSkin, WordWrapBreaksBetweenWordsAndAutoSizeTakesEveryLine) {
     const QFontMetrics metrics(label_->font());
-    label_->SetAlignment(taLeftJustify);
+    label_->SetAlignment(TextAlignment::Left);
     label_->SetCaption(QStringLiteral("Ocultar Fechar"));
     label_->SetWordWrap(true);
     // A wrapping label is measured within its width.
@@ -458,7 +462,7 @@ TEST_F(LabelOnSkin, WordWrapBreaksBetweenWordsAndAutoSizeTakesEveryLine) {
         int ink = 0;
         for (int y = from; y < to; ++y)
             for (int x = 0; x < area.width; ++x)
-                ink += area.At(x, y) == clBlack;
+                ink += area.At(x, y) == colors::Black;
         return ink;
     };
     EXPECT_GT(inkOnRows(0, metrics.height()), 20);
@@ -471,8 +475,8 @@ TEST(CaptionMask, AcceleratorMarksUnderlineAndDoubleMarksAreLiteral) {
     font.setBold(true);
     const QSize size(120, 22);
     auto render = [&](const char* text, bool accel) {
-        return RenderCaptionMask(QString::fromUtf8(text), font, size, CaptionTextFlags(taLeftJustify, false, accel), 96,
-                                 96);
+        return RenderCaptionMask(QString::fromUtf8(text), font, size,
+                                 CaptionTextFlags(TextAlignment::Left, false, accel), 96, 96);
     };
     const auto plain = render("Fechar", true);
     const auto marked = render("&Fechar", true);
@@ -492,7 +496,7 @@ TEST(CaptionMask, CentredTextHasEvenMargins) {
     font.setBold(true);
     for (const char* caption : {"Conectar", "Desconectar"}) {
         const auto mask = RenderCaptionMask(QString::fromUtf8(caption), font, {102, 19},
-                                            CaptionTextFlags(taCenter, false, true), 96, 96);
+                                            CaptionTextFlags(TextAlignment::Center, false, true), 96, 96);
         int left = mask.width, right = -1;
         for (int y = 0; y < mask.height; ++y)
             for (int x = 0; x < mask.width; ++x)
@@ -504,3 +508,5 @@ TEST(CaptionMask, CentredTextHasEvenMargins) {
         EXPECT_LE(std::abs(left - (mask.width - 1 - right)), 2) << caption;
     }
 }
+
+} // namespace suporte

@@ -2,15 +2,17 @@
 // inside the button's rectangle lands on the widget beneath, one on the oval clicks the button.
 // Once as Qt's usual window-less child and once as a native child window, whose mask becomes an
 // X shape.
-#include "QtPixels.h"
+#include "controls/PictureButton.h"
 #include "controls/PressRecorder.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
-#include "dxfPictureButton.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -28,12 +30,12 @@ TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
     window.setGeometry(0, 0, 200, 120);
     auto* beneath = new PressRecorder(&window);
     beneath->setGeometry(window.rect());
-    auto* button = new TdxfPictureButton(&window);
+    auto* button = new PictureButton(&window);
     if (GetParam())
         button->setAttribute(Qt::WA_NativeWindow);
     button->move(40, 30);
     button->SetGlyph(QImageFromPixelImage(picture_button_test::IdleGlyph()));
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::Click);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -50,3 +52,5 @@ INSTANTIATE_TEST_SUITE_P(Child, PictureButtonOnX, ::testing::Values(false, true)
                          [](const auto& info) { return info.param ? "Native" : "WindowLess"; });
 
 } // namespace
+
+} // namespace suporte

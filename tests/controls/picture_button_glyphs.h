@@ -1,16 +1,18 @@
 #pragma once
 
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // Glyphs for the picture button tests, built in the test so every pixel is known.
 namespace picture_button_test {
 
-constexpr TColor kKey = RgbColor(255, 0, 255);    // outside the shape: the top-left pixel's colour
-constexpr TColor kInside = RgbColor(200, 30, 20); // the shape
-constexpr TColor kBackground = RgbColor(10, 90, 160);
+constexpr PixelColor kKey = RgbColor(255, 0, 255);    // outside the shape: the top-left pixel's colour
+constexpr PixelColor kInside = RgbColor(200, 30, 20); // the shape
+constexpr PixelColor kBackground = RgbColor(10, 90, 160);
 
 // One character per pixel: '.' key colour, '#' inside colour.
 inline PixelImage GlyphFromRows(const std::vector<std::string>& rows) {
@@ -46,3 +48,5 @@ inline PixelImage PressedGlyph() {
 }
 
 } // namespace picture_button_test
+
+} // namespace suporte

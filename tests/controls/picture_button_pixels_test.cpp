@@ -1,6 +1,6 @@
 // The picture button's pixel work: outline polygons and their pixels, edge points and the
 // prepared images, on glyphs small enough to check pixel by pixel.
-#include "PictureButtonPixels.h"
+#include "controls/PictureButtonPixels.h"
 #include "controls/picture_button_glyphs.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +10,36 @@
 #include <string>
 #include <vector>
 
-using namespace PictureButtonPixels;
+namespace suporte {
+
 using namespace picture_button_test;
 
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
 }
-namespace PictureButtonPixels {
 std::ostream& operator<<(std::ostream& os, const OutlinePolygon& p) {
     os << "[";
     for (const auto& pt : p.points)
         os << "(" << pt.x << "," << pt.y << ")";
     return os << "]";
 }
-} // namespace PictureButtonPixels
 
 namespace {
 
-StateImageSettings Settings(TdxfButtonStyle style, TdxfDitherStyle ditherStyle = dxfFill, TColor ditherColor = clNone) {
+StateImageSettings Settings(ButtonStyle style, DitherStyle ditherStyle = DitherStyle::Fill,
+                            PixelColor ditherColor = colors::NoColor) {
     return {style, ditherStyle, ditherColor, kBackground};
 }
 
 // Renders image pixels as the characters the expectations use.
-char Mark(TColor c) {
+char Mark(PixelColor c) {
     if (c == kBackground)
         return 'b';
-    if (c == clWhite)
+    if (c == colors::White)
         return 'w';
-    if (c == clGray)
+    if (c == colors::Gray)
         return 'g';
-    if (c == clBlack)
+    if (c == colors::Black)
         return 'k';
     if (c == kInside)
         return '#';
@@ -176,7 +176,7 @@ TEST(PictureButtonEdgePoints, KindsFollowTheDiagonalNeighbours) {
     // A single-colour glyph is all edge points; neighbours off the glyph never count as key
     // colour, so the bottom row and right column are light and the rest of the top row shadow.
     const PixelImage flat(3, 2, kKey);
-    const std::vector<TdxfPoint> all = {
+    const std::vector<GlyphPoint> all = {
         {0, 0, ShadowPoint}, {1, 0, ShadowPoint}, {2, 0, LightPoint},
         {0, 1, LightPoint},  {1, 1, LightPoint},  {2, 1, LightPoint},
     };
@@ -186,8 +186,8 @@ TEST(PictureButtonEdgePoints, KindsFollowTheDiagonalNeighbours) {
     ASSERT_EQ(points.size(), 18u); // 20 pixels, 2 inside
     auto kindAt = [&](int x, int y) {
         const auto it =
-            std::find_if(points.begin(), points.end(), [&](const TdxfPoint& p) { return p.X == x && p.Y == y; });
-        return it == points.end() ? TdxfPointKind{} : it->Kind;
+            std::find_if(points.begin(), points.end(), [&](const GlyphPoint& p) { return p.X == x && p.Y == y; });
+        return it == points.end() ? PointKind{} : it->Kind;
     };
     EXPECT_EQ(kindAt(1, 0), LightPoint);  // above-left of (2, 1)
     EXPECT_EQ(kindAt(1, 1), LightPoint);  // above-left of (2, 2)
@@ -200,7 +200,7 @@ TEST(PictureButtonEdgePoints, KindsFollowTheDiagonalNeighbours) {
 
 TEST(PictureButtonImages, HighlightImagesOfTheSmallGlyph) {
     const auto glyph = SmallGlyph();
-    const auto images = BuildStateImages(glyph, kKey, Settings(dxfHighlight));
+    const auto images = BuildStateImages(glyph, kKey, Settings(ButtonStyle::Highlight));
     ASSERT_EQ(images.up.width, 5);
     ASSERT_EQ(images.up.height, 4);
     EXPECT_TRUE(images.hot.Empty());
@@ -228,16 +228,17 @@ TEST(PictureButtonImages, HighlightImagesOfTheSmallGlyph) {
 // A 7 x 7 glyph with one inside pixel at (3, 3): (2, 2) is a LightPoint, (4, 4) a ShadowPoint and
 // (1, 1), (5, 5), (3, 4) are PlainPoints, each far enough from the glyph's border.
 struct MarkCase {
-    TdxfButtonStyle style;
+    ButtonStyle style;
     ButtonImage image;
     // Marks at (1, 1), (2, 2), (3, 3), (4, 4), (5, 5), (3, 4).
     std::string probes;
 };
 
 std::ostream& operator<<(std::ostream& os, const MarkCase& c) {
-    static const char* styles[] = {"dxfFlat", "dxfHighlight", "dxfNormal", "dxfRaised"};
+    static const char* styles[] = {"ButtonStyle::Flat", "ButtonStyle::Highlight", "ButtonStyle::Normal",
+                                   "ButtonStyle::Raised"};
     static const char* images[] = {"up", "down", "hot"};
-    return os << styles[c.style] << " " << images[static_cast<int>(c.image)];
+    return os << styles[static_cast<int>(c.style)] << " " << images[static_cast<int>(c.image)];
 }
 
 class PictureButtonMarks : public ::testing::TestWithParam<MarkCase> {};
@@ -253,28 +254,30 @@ TEST_P(PictureButtonMarks, ProbesShowTheStylesMarks) {
     EXPECT_EQ(probes, GetParam().probes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StyleByImage, PictureButtonMarks,
-    ::testing::Values(
-        // Flat: plain at rest, the highlight frame under the pointer, the
-        // highlight pressed look.
-        MarkCase{dxfFlat, ButtonImage::Up, "bb#bbb"}, MarkCase{dxfFlat, ButtonImage::Hot, "bw#gbb"},
-        MarkCase{dxfFlat, ButtonImage::Down, "bkkwbb"}, MarkCase{dxfHighlight, ButtonImage::Up, "bw#gbb"},
-        MarkCase{dxfHighlight, ButtonImage::Down, "bkkwbb"}, MarkCase{dxfNormal, ButtonImage::Up, "bb#bbb"},
-        MarkCase{dxfNormal, ButtonImage::Down, "bkkbbb"},
-        // Raised at rest: the glyph one pixel up-left (inside at (2, 2)) with
-        // a black shadow over the 2 x 2 block ending at each ShadowPoint.
-        MarkCase{dxfRaised, ButtonImage::Up, "b#kkbk"},
-        // Raised pressed: the glyph one pixel down-right (inside at (4, 4))
-        // on plain background.
-        MarkCase{dxfRaised, ButtonImage::Down, "bbb#bb"}));
+INSTANTIATE_TEST_SUITE_P(StyleByImage, PictureButtonMarks,
+                         ::testing::Values(
+                             // Flat: plain at rest, the highlight frame under the pointer, the
+                             // highlight pressed look.
+                             MarkCase{ButtonStyle::Flat, ButtonImage::Up, "bb#bbb"},
+                             MarkCase{ButtonStyle::Flat, ButtonImage::Hot, "bw#gbb"},
+                             MarkCase{ButtonStyle::Flat, ButtonImage::Down, "bkkwbb"},
+                             MarkCase{ButtonStyle::Highlight, ButtonImage::Up, "bw#gbb"},
+                             MarkCase{ButtonStyle::Highlight, ButtonImage::Down, "bkkwbb"},
+                             MarkCase{ButtonStyle::Normal, ButtonImage::Up, "bb#bbb"},
+                             MarkCase{ButtonStyle::Normal, ButtonImage::Down, "bkkbbb"},
+                             // Raised at rest: the glyph one pixel up-left (inside at (2, 2)) with
+                             // a black shadow over the 2 x 2 block ending at each ShadowPoint.
+                             MarkCase{ButtonStyle::Raised, ButtonImage::Up, "b#kkbk"},
+                             // Raised pressed: the glyph one pixel down-right (inside at (4, 4))
+                             // on plain background.
+                             MarkCase{ButtonStyle::Raised, ButtonImage::Down, "bbb#bb"}));
 
 struct DitherCase {
     const char* name;
-    TdxfDitherStyle style;
-    TColor color;
+    DitherStyle style;
+    PixelColor color;
     // Down image at (3, 3), (4, 3), (3, 4), (4, 4): inside pixels that no mark reaches.
-    std::vector<TColor> probes;
+    std::vector<PixelColor> probes;
 };
 
 TEST(PictureButtonImages, DitherFillsOnlyTheDownImage) {
@@ -288,20 +291,20 @@ TEST(PictureButtonImages, DitherFillsOnlyTheDownImage) {
         "........",
         "........",
     });
-    const TColor c = clLime, g = kInside, b = kBackground;
-    const TColor face = RgbColor(212, 208, 200); // clBtnFace in the program's colour scheme
+    const PixelColor c = colors::Lime, g = kInside, b = kBackground;
+    const PixelColor face = RgbColor(212, 208, 200); // colors::ButtonFace in the program's colour scheme
     const DitherCase cases[] = {
-        {"no colour: the glyph one pixel down-right", dxfDither, clNone, {g, g, g, g}},
-        {"fill", dxfFill, c, {c, c, c, c}},
-        {"fill with a system colour", dxfFill, clBtnFace, {face, face, face, face}},
-        {"dither on background, x + y even", dxfDither, c, {c, b, b, c}},
-        {"dither over the shifted glyph", dxfDitherBlend, c, {c, g, g, c}},
+        {"no colour: the glyph one pixel down-right", DitherStyle::Dither, colors::NoColor, {g, g, g, g}},
+        {"fill", DitherStyle::Fill, c, {c, c, c, c}},
+        {"fill with a system colour", DitherStyle::Fill, colors::ButtonFace, {face, face, face, face}},
+        {"dither on background, x + y even", DitherStyle::Dither, c, {c, b, b, c}},
+        {"dither over the shifted glyph", DitherStyle::DitherBlend, c, {c, g, g, c}},
     };
     for (const auto& dc : cases) {
         SCOPED_TRACE(dc.name);
-        const auto images = BuildStateImages(glyph, kKey, Settings(dxfHighlight, dc.style, dc.color));
-        EXPECT_EQ((std::vector<TColor>{images.down.At(3, 3), images.down.At(4, 3), images.down.At(3, 4),
-                                       images.down.At(4, 4)}),
+        const auto images = BuildStateImages(glyph, kKey, Settings(ButtonStyle::Highlight, dc.style, dc.color));
+        EXPECT_EQ((std::vector<PixelColor>{images.down.At(3, 3), images.down.At(4, 3), images.down.At(3, 4),
+                                           images.down.At(4, 4)}),
                   dc.probes);
         EXPECT_EQ(images.up.At(3, 3), kInside);
         EXPECT_EQ(images.up.At(4, 3), kInside);
@@ -312,17 +315,20 @@ TEST(PictureButtonImages, DitherPatternCoversEveryEvenPixel) {
     // Without edge points nothing covers the pattern: every pixel with x + y even, the odd ones
     // background, on every row including the dropped write past the right edge.
     const PixelImage glyph(5, 3, kInside);
-    const auto down = PaintStateImage(glyph, {}, ButtonImage::Down, Settings(dxfHighlight, dxfDither, clLime));
+    const auto down = PaintStateImage(glyph, {}, ButtonImage::Down,
+                                      Settings(ButtonStyle::Highlight, DitherStyle::Dither, colors::Lime));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(down.At(x, y), (x + y) % 2 == 0 ? clLime : kBackground) << x << "," << y;
+            EXPECT_EQ(down.At(x, y), (x + y) % 2 == 0 ? colors::Lime : kBackground) << x << "," << y;
 }
 
 TEST(PictureButtonImages, FlatBuildsTheHotImage) {
-    const auto images = BuildStateImages(SmallGlyph(), kKey, Settings(dxfFlat));
+    const auto images = BuildStateImages(SmallGlyph(), kKey, Settings(ButtonStyle::Flat));
     ASSERT_FALSE(images.hot.Empty());
-    EXPECT_EQ(images.hot.At(1, 0), clWhite);
+    EXPECT_EQ(images.hot.At(1, 0), colors::White);
     EXPECT_EQ(images.up.At(1, 0), kBackground);
 }
 
 } // namespace
+
+} // namespace suporte

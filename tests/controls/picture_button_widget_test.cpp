@@ -1,11 +1,11 @@
 // The picture button as a widget: what each property rebuilds, what it paints, its press states
 // and clicks. Events go either straight to the button (QMouseEvent, QEnterEvent, QEvent::Leave)
 // or through the window, where Qt's own hit testing with the mask decides who gets them.
-#include "PictureButtonPixels.h"
-#include "QtPixels.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureButtonPixels.h"
 #include "controls/PressRecorder.h"
+#include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
-#include "dxfPictureButton.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 using namespace picture_button_test;
 
@@ -62,7 +64,7 @@ void Leave(QWidget* w) {
 }
 
 // What the button paints, without the mask, over a marker colour that it must not touch.
-QImage Rendered(TdxfPictureButton& button) {
+QImage Rendered(PictureButton& button) {
     QImage image(button.size(), QImage::Format_RGB32);
     image.fill(Qt::green);
     button.render(&image, QPoint(), QRegion(), QWidget::IgnoreMask);
@@ -70,13 +72,13 @@ QImage Rendered(TdxfPictureButton& button) {
 }
 
 // The expected prepared images for a glyph, from the pixel functions tested on their own.
-PictureButtonPixels::StateImages Expected(const PixelImage& glyph, TdxfButtonStyle style,
-                                          TdxfDitherStyle ditherStyle = dxfFill, TColor ditherColor = clNone) {
-    return PictureButtonPixels::BuildStateImages(glyph, glyph.At(0, 0), {style, ditherStyle, ditherColor, kBackground});
+StateImages Expected(const PixelImage& glyph, ButtonStyle style, DitherStyle ditherStyle = DitherStyle::Fill,
+                     PixelColor ditherColor = colors::NoColor) {
+    return BuildStateImages(glyph, glyph.At(0, 0), {style, ditherStyle, ditherColor, kBackground});
 }
 
 // The glyph-sized corner of the rendering must be the image; the 2-pixel strips stay untouched.
-void ExpectShows(TdxfPictureButton& button, const PixelImage& image) {
+void ExpectShows(PictureButton& button, const PixelImage& image) {
     const QImage shown = Rendered(button);
     EXPECT_EQ(shown.copy(0, 0, image.width, image.height), Picture(image));
     for (int y = 0; y < shown.height(); ++y)
@@ -94,7 +96,7 @@ protected:
         palette.setColor(QPalette::Window, kParentColour);
         window.setPalette(palette);
         window.resize(300, 200);
-        button = new TdxfPictureButton(&window);
+        button = new PictureButton(&window);
         button->move(kButtonAt);
     }
     // Shows the window so events can go through Qt's hit testing.
@@ -104,7 +106,7 @@ protected:
     }
 
     QWidget window;
-    TdxfPictureButton* button;
+    PictureButton* button;
 };
 
 TEST_F(PictureButtonWidget, ConstructionValues) {
@@ -112,9 +114,9 @@ TEST_F(PictureButtonWidget, ConstructionValues) {
     EXPECT_TRUE(button->Glyph().isNull());
     EXPECT_TRUE(button->ButtonVisible());
     EXPECT_FALSE(button->Down());
-    EXPECT_EQ(button->Style(), dxfHighlight);
-    EXPECT_EQ(button->Dither().Style(), dxfFill);
-    EXPECT_EQ(button->Dither().Color(), clNone);
+    EXPECT_EQ(button->Style(), ButtonStyle::Highlight);
+    EXPECT_EQ(button->Dither().Style(), DitherStyle::Fill);
+    EXPECT_EQ(button->Dither().Color(), colors::NoColor);
     EXPECT_EQ(button->GroupIndex(), 0);
     EXPECT_FALSE(button->AllowAllUp());
     EXPECT_TRUE(button->isEnabled());
@@ -143,8 +145,8 @@ TEST_F(PictureButtonWidget, GlyphSizesTheButtonAndMasksItToTheShape) {
         EXPECT_EQ(button->pos(), kButtonAt);
         EXPECT_EQ(button->size(), c.size);
         EXPECT_EQ(button->mask().boundingRect(), c.outline);
-        EXPECT_EQ(button->mask(), RegionFromRects(PictureButtonPixels::BuildOutline(c.glyph, true).rects));
-        ExpectShows(*button, Expected(c.glyph, dxfHighlight).up);
+        EXPECT_EQ(button->mask(), RegionFromRects(BuildOutline(c.glyph, true).rects));
+        ExpectShows(*button, Expected(c.glyph, ButtonStyle::Highlight).up);
     }
 }
 
@@ -153,7 +155,7 @@ TEST_F(PictureButtonWidget, GlyphIsACopy) {
     button->SetGlyph(source);
     source.setPixelColor(0, 0, Qt::red);
     EXPECT_EQ(button->Glyph(), Picture(IdleGlyph()));
-    ExpectShows(*button, Expected(IdleGlyph(), dxfHighlight).up);
+    ExpectShows(*button, Expected(IdleGlyph(), ButtonStyle::Highlight).up);
 }
 
 TEST_F(PictureButtonWidget, EmptyGlyphKeepsOutlineAndSizeAndPaintsNothing) {
@@ -194,7 +196,7 @@ TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown
 
     button->SetGlyph(Picture(IdleGlyph()));
     const QRegion outline = button->mask();
-    QSignalSpy downs(button, &TdxfPictureButton::MouseDown);
+    QSignalSpy downs(button, &PictureButton::MouseDown);
 
     button->SetButtonVisible(false);
     EXPECT_FALSE(button->ButtonVisible());
@@ -211,9 +213,9 @@ TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown
     EXPECT_TRUE((button->mask() & button->rect()).isEmpty());
 
     button->SetButtonVisible(true);
-    EXPECT_EQ(button->mask(), RegionFromRects(PictureButtonPixels::BuildOutline(PressedGlyph(), true).rects));
+    EXPECT_EQ(button->mask(), RegionFromRects(BuildOutline(PressedGlyph(), true).rects));
     EXPECT_NE(button->mask(), outline);
-    ExpectShows(*button, Expected(PressedGlyph(), dxfHighlight).up);
+    ExpectShows(*button, Expected(PressedGlyph(), ButtonStyle::Highlight).up);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, kButtonAt + kCentre);
     EXPECT_EQ(downs.count(), 1);
 }
@@ -224,7 +226,7 @@ TEST_F(PictureButtonWidget, ClicksOutsideTheShapeReachTheWidgetBeneath) {
     beneath->lower();
     button->SetGlyph(Picture(IdleGlyph()));
     Show();
-    QSignalSpy downs(button, &TdxfPictureButton::MouseDown);
+    QSignalSpy downs(button, &PictureButton::MouseDown);
 
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, kButtonAt + kOffOutline);
     EXPECT_EQ(beneath->presses, 1);
@@ -237,9 +239,9 @@ TEST_F(PictureButtonWidget, ClicksOutsideTheShapeReachTheWidgetBeneath) {
 
 TEST_F(PictureButtonWidget, PaintsTheImageOfItsState) {
     const PixelImage glyph = IdleGlyph();
-    button->SetStyle(dxfFlat);
+    button->SetStyle(ButtonStyle::Flat);
     button->SetGlyph(Picture(glyph));
-    const auto images = Expected(glyph, dxfFlat);
+    const auto images = Expected(glyph, ButtonStyle::Flat);
 
     ExpectShows(*button, images.up);
     Enter(button, kCentre);
@@ -259,29 +261,29 @@ TEST_F(PictureButtonWidget, LookSettingsRebuildTheImages) {
     button->SetDown(true); // shows the down image
 
     // The dither settings are read at the next rebuild only.
-    button->Dither().SetColor(clLime);
-    ExpectShows(*button, Expected(glyph, dxfHighlight).down);
+    button->Dither().SetColor(colors::Lime);
+    ExpectShows(*button, Expected(glyph, ButtonStyle::Highlight).down);
 
-    button->SetStyle(dxfNormal);
-    ExpectShows(*button, Expected(glyph, dxfNormal, dxfFill, clLime).down);
+    button->SetStyle(ButtonStyle::Normal);
+    ExpectShows(*button, Expected(glyph, ButtonStyle::Normal, DitherStyle::Fill, colors::Lime).down);
     EXPECT_EQ(Rendered(*button).pixelColor(kCentre), QColor(0, 255, 0));
 
-    auto dither = std::make_shared<TdxfDither>();
-    dither->SetStyle(dxfDither);
-    dither->SetColor(clYellow);
+    auto dither = std::make_shared<DitherSettings>();
+    dither->SetStyle(DitherStyle::Dither);
+    dither->SetColor(colors::Yellow);
     button->SetDither(dither);
     EXPECT_EQ(&button->Dither(), dither.get());
-    ExpectShows(*button, Expected(glyph, dxfNormal, dxfDither, clYellow).down);
+    ExpectShows(*button, Expected(glyph, ButtonStyle::Normal, DitherStyle::Dither, colors::Yellow).down);
 
     // Hidden and shown again: rebuilt from the glyph with the settings of now.
-    dither->SetStyle(dxfDitherBlend);
+    dither->SetStyle(DitherStyle::DitherBlend);
     button->SetButtonVisible(false);
     button->SetButtonVisible(true);
-    ExpectShows(*button, Expected(glyph, dxfNormal, dxfDitherBlend, clYellow).down);
+    ExpectShows(*button, Expected(glyph, ButtonStyle::Normal, DitherStyle::DitherBlend, colors::Yellow).down);
 
     // Out of range: dropped.
-    button->SetStyle(static_cast<TdxfButtonStyle>(7));
-    EXPECT_EQ(button->Style(), dxfNormal);
+    button->SetStyle(static_cast<ButtonStyle>(7));
+    EXPECT_EQ(button->Style(), ButtonStyle::Normal);
 }
 
 // The press states, driven by events sent to the button itself. Button A is under test; B is in
@@ -306,10 +308,10 @@ class PictureButtonPress : public PictureButtonWidget, public ::testing::WithPar
 
 TEST_P(PictureButtonPress, Steps) {
     const auto& c = GetParam();
-    auto* mate = new TdxfPictureButton(&window);
-    auto* other = new TdxfPictureButton(&window);
+    auto* mate = new PictureButton(&window);
+    auto* other = new PictureButton(&window);
     QWidget elsewhere;
-    auto* cousin = new TdxfPictureButton(&elsewhere);
+    auto* cousin = new PictureButton(&elsewhere);
     for (auto* b : {button, mate, other, cousin})
         b->SetGlyph(Picture(IdleGlyph()));
     button->SetGroupIndex(c.groupIndex);
@@ -320,7 +322,7 @@ TEST_P(PictureButtonPress, Steps) {
     other->SetDown(true);
     cousin->SetDown(true);
     (c.startLatched ? button : mate)->SetDown(true);
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::Click);
 
     std::string downs;
     for (const char* s = c.steps; *s; ++s) {
@@ -384,7 +386,7 @@ TEST_F(PictureButtonWidget, DownIsSetOnlyWithAGroup) {
     button->SetDown(true);
     EXPECT_FALSE(button->Down());
 
-    auto* mate = new TdxfPictureButton(&window);
+    auto* mate = new PictureButton(&window);
     mate->SetGroupIndex(4);
     mate->SetDown(true);
     button->SetGroupIndex(4);
@@ -402,12 +404,12 @@ TEST_F(PictureButtonWidget, DownIsSetOnlyWithAGroup) {
 TEST_F(PictureButtonWidget, DoubleClickSignalsInOrder) {
     button->SetGlyph(Picture(IdleGlyph()));
     std::ostringstream log;
-    QObject::connect(button, &TdxfPictureButton::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    QObject::connect(button, &PictureButton::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
         log << (button->MouseDownIsDoubleClick() ? "down(double) " : "down ");
     });
-    QObject::connect(button, &TdxfPictureButton::MouseUp, [&] { log << "up "; });
-    QObject::connect(button, &TdxfPictureButton::Click, [&] { log << "click "; });
-    QObject::connect(button, &TdxfPictureButton::DblClick, [&] { log << "dblclick "; });
+    QObject::connect(button, &PictureButton::MouseUp, [&] { log << "up "; });
+    QObject::connect(button, &PictureButton::Click, [&] { log << "click "; });
+    QObject::connect(button, &PictureButton::DblClick, [&] { log << "dblclick "; });
 
     Enter(button, kCentre);
     Press(button, kCentre);
@@ -421,9 +423,9 @@ TEST_F(PictureButtonWidget, DoubleClickSignalsInOrder) {
 
 TEST_F(PictureButtonWidget, OtherButtonsSignalButDoNotPressOrClick) {
     button->SetGlyph(Picture(IdleGlyph()));
-    QSignalSpy downs(button, &TdxfPictureButton::MouseDown);
-    QSignalSpy ups(button, &TdxfPictureButton::MouseUp);
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QSignalSpy downs(button, &PictureButton::MouseDown);
+    QSignalSpy ups(button, &PictureButton::MouseUp);
+    QSignalSpy clicks(button, &PictureButton::Click);
     Enter(button, kCentre);
     SendMouse(button, QEvent::MouseButtonPress, kCentre, Qt::RightButton, Qt::RightButton);
     EXPECT_FALSE(button->Down());
@@ -439,8 +441,8 @@ TEST_F(PictureButtonWidget, DisabledButtonNeverClicksAndLooksTheSame) {
     button->SetGlyph(Picture(IdleGlyph()));
     Show();
     const QImage enabledLook = Rendered(*button);
-    QSignalSpy downs(button, &TdxfPictureButton::MouseDown);
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QSignalSpy downs(button, &PictureButton::MouseDown);
+    QSignalSpy clicks(button, &PictureButton::Click);
 
     button->setEnabled(false);
     EXPECT_EQ(Rendered(*button), enabledLook);
@@ -458,9 +460,9 @@ TEST_F(PictureButtonWidget, DisabledButtonNeverClicksAndLooksTheSame) {
 // change under the press, and the click must still arrive. Events go through Qt's dispatch.
 TEST_F(PictureButtonWidget, GlyphSwapsInsideTheMouseHandlersKeepTheClick) {
     button->SetGlyph(Picture(IdleGlyph()));
-    QObject::connect(button, &TdxfPictureButton::MouseDown, [&] { button->SetGlyph(Picture(PressedGlyph())); });
-    QObject::connect(button, &TdxfPictureButton::MouseUp, [&] { button->SetGlyph(Picture(IdleGlyph())); });
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
+    QObject::connect(button, &PictureButton::MouseDown, [&] { button->SetGlyph(Picture(PressedGlyph())); });
+    QObject::connect(button, &PictureButton::MouseUp, [&] { button->SetGlyph(Picture(IdleGlyph())); });
+    QSignalSpy clicks(button, &PictureButton::Click);
     Show();
     QWindow* handle = window.windowHandle();
 
@@ -486,8 +488,8 @@ TEST_F(PictureButtonWidget, GlyphSwapsInsideTheMouseHandlersKeepTheClick) {
 // so the button follows its outline from the moves.
 TEST_F(PictureButtonWidget, DispatchedPressFollowsTheOutline) {
     button->SetGlyph(Picture(IdleGlyph()));
-    QSignalSpy clicks(button, &TdxfPictureButton::Click);
-    QSignalSpy moves(button, &TdxfPictureButton::MouseMove);
+    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy moves(button, &PictureButton::MouseMove);
     Show();
     QWindow* handle = window.windowHandle();
 
@@ -506,3 +508,5 @@ TEST_F(PictureButtonWidget, DispatchedPressFollowsTheOutline) {
 }
 
 } // namespace
+
+} // namespace suporte

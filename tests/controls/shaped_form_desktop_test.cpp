@@ -2,7 +2,7 @@
 // screen shows exactly the picture's non-key pixels, a window behind shows through everything
 // else (the one-pixel hole included) and takes the clicks there, and a drag on the picture with
 // real pointer events moves the window.
-#include "TdxfShapedForm.h"
+#include "controls/ShapedWindow.h"
 #include "controls/shaped_form_pictures.h"
 #include "controls/shaped_form_screen.h"
 
@@ -18,18 +18,20 @@
 #include <sstream>
 #include <string>
 
+namespace suporte {
+
 namespace {
 
 namespace outline = shaped_form_pictures::outline;
 namespace screen = shaped_form_screen;
 
-constexpr TColor kBehind = RgbColor(255, 0, 255); // in no frame pixel
+constexpr PixelColor kBehind = RgbColor(255, 0, 255); // in no frame pixel
 const QPoint kSkinAt(0, 1);
 const QPoint kHole(300, 200); // in picture coordinates, inside the panel
 
 PixelImage SkinPicture() {
     PixelImage picture = outline::Background();
-    picture.At(kHole.x(), kHole.y()) = clWhite;
+    picture.At(kHole.x(), kHole.y()) = colors::White;
     return picture;
 }
 
@@ -80,14 +82,14 @@ protected:
         form = std::make_unique<QWidget>();
         form->move(150, 120);
         form->resize(600, 414);
-        skin = new TdxfShapedForm(form.get(), form.get());
+        skin = new ShapedWindow(form.get(), form.get());
         skin->move(kSkinAt);
         skin->SetTransparent(true);
-        skin->SetPicture(TPicture::FromBitmap(picture));
-        skin->SetCaptionColor(clBlack);
+        skin->SetPicture(PictureData::FromBitmap(picture));
+        skin->SetCaptionColor(colors::Black);
         skin->SetAlwaysMove(true);
         skin->SetActive(true);
-        QObject::connect(skin, &TImage::MouseDown, [this] { ++skinPresses; });
+        QObject::connect(skin, &PictureView::MouseDown, [this] { ++skinPresses; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -100,14 +102,14 @@ protected:
         const int margin = 4;
         const QPoint corner = origin - QPoint(margin, margin);
         const PixelImage shot = screen::Grab(corner.x(), corner.y(), 600 + 2 * margin, 414 + 2 * margin);
-        const TColor key = picture.At(0, 0);
+        const PixelColor key = picture.At(0, 0);
         std::ostringstream out;
         int count = 0;
         for (int y = 0; y < shot.height; ++y)
             for (int x = 0; x < shot.width; ++x) {
                 const QPoint p = QPoint(x, y) + corner - origin - kSkinAt;
                 const bool skinPixel = picture.Contains(p.x(), p.y()) && picture.At(p.x(), p.y()) != key;
-                const TColor want = skinPixel ? picture.At(p.x(), p.y()) : kBehind;
+                const PixelColor want = skinPixel ? picture.At(p.x(), p.y()) : kBehind;
                 if (shot.At(x, y) != want && count++ < 5)
                     out << " picture (" << p.x() << "," << p.y() << ") shows " << std::hex << shot.At(x, y) << " not "
                         << want << std::dec << ";";
@@ -119,7 +121,7 @@ protected:
     int BehindPixelsIn(QPoint origin) const {
         const PixelImage shot = screen::Grab(origin.x(), origin.y(), 600, 414);
         return static_cast<int>(std::count_if(shot.pixels.begin(), shot.pixels.end(),
-                                              [](TColor c) { return c == kBehind || c == clNone; }));
+                                              [](PixelColor c) { return c == kBehind || c == colors::NoColor; }));
     }
 
     // Painting, the server's exposures and a window manager's reparenting take a moment after a
@@ -134,7 +136,7 @@ protected:
     const PixelImage picture = SkinPicture();
     std::unique_ptr<BehindWindow> behind;
     std::unique_ptr<QWidget> form;
-    TdxfShapedForm* skin = nullptr;
+    ShapedWindow* skin = nullptr;
     int skinPresses = 0;
 };
 
@@ -210,3 +212,5 @@ TEST_F(ShapedFormDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBe
 }
 
 } // namespace
+
+} // namespace suporte

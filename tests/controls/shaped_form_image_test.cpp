@@ -1,8 +1,8 @@
 // The picture control under the shaped form: where it draws its picture, what transparency leaves
 // out, and the picture type it holds.
-#include "ControlError.h"
-#include "QtPixels.h"
-#include "TImage.h"
+#include "controls/ControlError.h"
+#include "controls/PictureView.h"
+#include "controls/QtPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <QWidget>
@@ -11,6 +11,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+
+namespace suporte {
 
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "[" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
@@ -62,7 +64,7 @@ protected:
         palette.setColor(QPalette::Window, QColor(0, 128, 0));
         form->setPalette(palette);
         form->setAutoFillBackground(true);
-        image = new TImage(form.get());
+        image = new PictureView(form.get());
         image->move(2, 3);
         image->SetAutoSize(true);
     }
@@ -78,22 +80,22 @@ protected:
     }
 
     std::unique_ptr<QWidget> form;
-    TImage* image = nullptr;
+    PictureView* image = nullptr;
 };
 
-const TColor kGreen = RgbColor(0, 128, 0);
+const PixelColor kGreen = RgbColor(0, 128, 0);
 
 TEST_F(ImageDrawingTest, TransparentBitmapLeavesOutItsBottomLeftColour) {
     image->SetTransparent(true);
-    image->SetPicture(TPicture::FromBitmap(Picture({"..r", "#b.", "r.#"})));
+    image->SetPicture(PictureData::FromBitmap(Picture({"..r", "#b.", "r.#"})));
     EXPECT_EQ(image->size(), QSize(3, 3));
-    EXPECT_EQ(Drawn().pixels,
-              (std::vector<TColor>{clWhite, clWhite, kGreen, clBlack, kBlue, clWhite, kGreen, clWhite, clBlack}));
+    EXPECT_EQ(Drawn().pixels, (std::vector<PixelColor>{colors::White, colors::White, kGreen, colors::Black, kBlue,
+                                                       colors::White, kGreen, colors::White, colors::Black}));
 }
 
 TEST_F(ImageDrawingTest, OpaqueBitmapDrawsEveryPixel) {
     const PixelImage pixels = Picture({"..r", "#b.", "r.#"});
-    image->SetPicture(TPicture::FromBitmap(pixels));
+    image->SetPicture(PictureData::FromBitmap(pixels));
     EXPECT_EQ(Drawn(), pixels);
     image->SetTransparent(true);
     image->SetTransparent(false);
@@ -101,57 +103,57 @@ TEST_F(ImageDrawingTest, OpaqueBitmapDrawsEveryPixel) {
 }
 
 TEST_F(ImageDrawingTest, FixedTransparentColourOverridesTheBottomLeftPixel) {
-    TPicture picture = TPicture::FromBitmap(Picture({"..r", "#b.", "r.#"}));
-    picture.SetTransparentColor(clWhite);
+    PictureData picture = PictureData::FromBitmap(Picture({"..r", "#b.", "r.#"}));
+    picture.SetTransparentColor(colors::White);
     image->SetTransparent(true);
     image->SetPicture(picture);
-    EXPECT_EQ(Drawn().pixels,
-              (std::vector<TColor>{kGreen, kGreen, clRed, clBlack, kBlue, kGreen, clRed, kGreen, clBlack}));
+    EXPECT_EQ(Drawn().pixels, (std::vector<PixelColor>{kGreen, kGreen, colors::Red, colors::Black, kBlue, kGreen,
+                                                       colors::Red, kGreen, colors::Black}));
 }
 
 TEST_F(ImageDrawingTest, JpegIsDrawnOpaqueEvenWhenTransparent) {
     const PixelImage pixels = Picture({"..r", "#b.", "r.#"});
     image->SetTransparent(true);
-    image->SetPicture(TPicture::FromJpeg(QImageFromPixelImage(pixels)));
+    image->SetPicture(PictureData::FromJpeg(QImageFromPixelImage(pixels)));
     EXPECT_EQ(Drawn(), pixels);
 }
 
 TEST_F(ImageDrawingTest, AutoSizeFollowsEachPictureButNotAnEmptyOne) {
-    image->SetPicture(TPicture::FromBitmap(PixelImage(7, 4)));
+    image->SetPicture(PictureData::FromBitmap(PixelImage(7, 4)));
     EXPECT_EQ(image->size(), QSize(7, 4));
-    image->SetPicture(TPicture());
+    image->SetPicture(PictureData());
     EXPECT_EQ(image->size(), QSize(7, 4));
     image->SetAutoSize(false);
-    image->SetPicture(TPicture::FromBitmap(PixelImage(9, 2)));
+    image->SetPicture(PictureData::FromBitmap(PixelImage(9, 2)));
     EXPECT_EQ(image->size(), QSize(7, 4));
     image->SetAutoSize(true);
     EXPECT_EQ(image->size(), QSize(9, 2));
 }
 
-TEST(TPictureTest, TransparentColourIsTheBottomLeftPixelUnlessFixed) {
-    TPicture picture = TPicture::FromBitmap(Picture({"..", "b."}));
-    EXPECT_EQ(picture.TransparentMode(), TTransparentMode::tmAuto);
+TEST(PictureDataTest, TransparentColourIsTheBottomLeftPixelUnlessFixed) {
+    PictureData picture = PictureData::FromBitmap(Picture({"..", "b."}));
+    EXPECT_EQ(picture.TransparentMode(), TransparentColorMode::Auto);
     EXPECT_EQ(picture.TransparentColor(), kBlue);
-    picture.SetTransparentColor(clRed);
+    picture.SetTransparentColor(colors::Red);
     picture.SetTransparent(true);
-    const TPicture copy = picture;
-    EXPECT_EQ(copy.TransparentMode(), TTransparentMode::tmFixed);
-    EXPECT_EQ(copy.TransparentColor(), clRed);
+    const PictureData copy = picture;
+    EXPECT_EQ(copy.TransparentMode(), TransparentColorMode::Fixed);
+    EXPECT_EQ(copy.TransparentColor(), colors::Red);
     EXPECT_TRUE(copy.Transparent());
     EXPECT_EQ(copy.Pixels(), picture.Pixels());
 }
 
-TEST(TPictureTest, OnlyABitmapCanBeReadPixelByPixel) {
+TEST(PictureDataTest, OnlyABitmapCanBeReadPixelByPixel) {
     const QImage decoded = QImageFromPixelImage(Picture({"#."}));
-    const TPicture bitmap = TPicture::FromBitmap(decoded);
-    EXPECT_EQ(bitmap.Pixel(0, 0), clBlack);
+    const PictureData bitmap = PictureData::FromBitmap(decoded);
+    EXPECT_EQ(bitmap.Pixel(0, 0), colors::Black);
     EXPECT_EQ(bitmap.Pixel(2, 0), std::nullopt);
     EXPECT_EQ(bitmap.Pixel(-1, 0), std::nullopt);
-    EXPECT_EQ(TPicture().Pixel(0, 0), std::nullopt);
-    for (const TPicture& other : {TPicture::FromJpeg(decoded), TPicture::FromIcon(decoded)}) {
+    EXPECT_EQ(PictureData().Pixel(0, 0), std::nullopt);
+    for (const PictureData& other : {PictureData::FromJpeg(decoded), PictureData::FromIcon(decoded)}) {
         EXPECT_FALSE(other.IsBitmap());
         EXPECT_FALSE(other.Empty());
-        EXPECT_EQ(other.TransparentColor(), clNone);
+        EXPECT_EQ(other.TransparentColor(), colors::NoColor);
         try {
             (void)other.Pixel(0, 0);
             ADD_FAILURE() << "read a pixel of a picture that is not a bitmap";
@@ -161,10 +163,12 @@ TEST(TPictureTest, OnlyABitmapCanBeReadPixelByPixel) {
     }
 }
 
-TEST(TPictureTest, BitmapDropsAlpha) {
+TEST(PictureDataTest, BitmapDropsAlpha) {
     QImage image(1, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 0));
-    EXPECT_EQ(TPicture::FromBitmap(image).Pixel(0, 0), RgbColor(10, 20, 30));
+    EXPECT_EQ(PictureData::FromBitmap(image).Pixel(0, 0), RgbColor(10, 20, 30));
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,14 +1,16 @@
 #pragma once
 
 // Pictures for the shaped window's tests, built in the test so every pixel is known.
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 namespace shaped_form_pictures {
 
-constexpr TColor kBlue = RgbColor(0, 0, 255);
+constexpr PixelColor kBlue = RgbColor(0, 0, 255);
 
 // One character per pixel: '.' white, 'b' blue, '#' black, 'r' red.
 inline PixelImage Picture(const std::vector<std::string>& rows) {
@@ -16,7 +18,7 @@ inline PixelImage Picture(const std::vector<std::string>& rows) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const char c = rows[y][x];
-            picture.At(x, y) = c == '.' ? clWhite : c == 'b' ? kBlue : c == 'r' ? clRed : clBlack;
+            picture.At(x, y) = c == '.' ? colors::White : c == 'b' ? kBlue : c == 'r' ? colors::Red : colors::Black;
         }
     return picture;
 }
@@ -56,13 +58,13 @@ inline Span FrameSpan(int y) {
 // Frame pixels in varied colours, none of them white: a black rim (for caption colour tests), a
 // slate panel and shaded metal in between.
 inline PixelImage Background() {
-    PixelImage picture(kWidth, kHeight, clWhite);
+    PixelImage picture(kWidth, kHeight, colors::White);
     for (int y = kFirstRow; y <= kLastRow; ++y) {
         const Span s = FrameSpan(y);
         for (int x = s.left; x <= s.right; ++x) {
-            TColor c = RgbColor(60 + (x * 7) % 150, 70 + (y * 5) % 150, 90 + ((x + y) * 3) % 150);
+            PixelColor c = RgbColor(60 + (x * 7) % 150, 70 + (y * 5) % 150, 90 + ((x + y) * 3) % 150);
             if (x == s.left || x == s.right)
-                c = clBlack;
+                c = colors::Black;
             else if (x >= 42 && x <= 559 && y >= 43 && y <= 368)
                 c = RgbColor(83, 91, 114);
             picture.At(x, y) = c;
@@ -74,3 +76,5 @@ inline PixelImage Background() {
 } // namespace outline
 
 } // namespace shaped_form_pictures
+
+} // namespace suporte

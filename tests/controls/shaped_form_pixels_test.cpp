@@ -1,5 +1,5 @@
 // The outline scan of the shaped window: which pixels of a picture become the window.
-#include "ShapedFormPixels.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
     return os << "[" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
 }
 
 namespace {
-
-using shaped_form::Origin;
-using shaped_form::ShapeRuns;
 
 using shaped_form_pictures::kBlue;
 using shaped_form_pictures::Picture;
@@ -80,7 +79,7 @@ TEST(ShapeRunsOutline, MainWindowBackgroundGivesOneRunPerRowOneRowLowerInTheWind
 // Rebuilds the covered pixels from the rectangles and checks them against the picture: every
 // non-key pixel exactly once, no key pixel, rectangles in row order and apart on a row.
 void ExpectRunsCoverExactlyTheNonKeyPixels(const PixelImage& picture, const std::vector<PixelRect>& runs) {
-    const TColor key = picture.At(0, 0);
+    const PixelColor key = picture.At(0, 0);
     std::vector<int> covered(picture.pixels.size(), 0);
     const PixelRect* previous = nullptr;
     for (const PixelRect& r : runs) {
@@ -104,8 +103,8 @@ TEST(ShapeRunsCoverage, RandomPicturesAreCoveredExactly) {
     std::mt19937 random(20130);
     for (int round = 0; round < 50; ++round) {
         PixelImage picture(1 + static_cast<int>(random() % 40), 1 + static_cast<int>(random() % 20));
-        const TColor palette[] = {clWhite, clBlack, kBlue, clRed};
-        for (TColor& c : picture.pixels)
+        const PixelColor palette[] = {colors::White, colors::Black, kBlue, colors::Red};
+        for (PixelColor& c : picture.pixels)
             c = palette[random() % 4];
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectRunsCoverExactlyTheNonKeyPixels(picture, ShapeRuns(picture));
@@ -114,13 +113,15 @@ TEST(ShapeRunsCoverage, RandomPicturesAreCoveredExactly) {
 
 // A checkered picture has far more runs than a fixed table of 25,000 would hold; all are kept.
 TEST(ShapeRunsCoverage, MoreThanTwentyFiveThousandRunsAreAllKept) {
-    PixelImage picture(401, 130, clWhite);
+    PixelImage picture(401, 130, colors::White);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 1; x < picture.width; x += 2)
-            picture.At(x, y) = clBlack;
+            picture.At(x, y) = colors::Black;
     const auto runs = ShapeRuns(picture);
     EXPECT_EQ(runs.size(), 200u * 130u);
     ExpectRunsCoverExactlyTheNonKeyPixels(picture, runs);
 }
 
 } // namespace
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace suporte {
+
 namespace shaped_form_screen {
 
 namespace {
@@ -32,8 +34,8 @@ int Shift(unsigned long mask) {
 PixelImage Grab(int x, int y, int width, int height) {
     Display* display = Connection();
     XSync(display, False);
-    // Only what lies on the screen can be read; the rest stays clNone, which no pixel equals.
-    PixelImage out(width, height, clNone);
+    // Only what lies on the screen can be read; the rest stays colors::NoColor, which no pixel equals.
+    PixelImage out(width, height, colors::NoColor);
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + width, DisplayWidth(display, DefaultScreen(display)));
     const int bottom = std::min(y + height, DisplayHeight(display, DefaultScreen(display)));
@@ -80,3 +82,5 @@ bool WindowManagerRunning() {
 }
 
 } // namespace shaped_form_screen
+
+} // namespace suporte

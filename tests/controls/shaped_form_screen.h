@@ -3,13 +3,15 @@
 // What the X server shows, read through a connection of the test's own, so the tests check the
 // screen and not what Qt believes about it. Xlib stays inside shaped_form_screen.cpp: its macros
 // do not mix with Qt's and GoogleTest's headers.
-#include "PixelImage.h"
+#include "controls/PixelImage.h"
 
 #include <QPoint>
 
+namespace suporte {
+
 namespace shaped_form_screen {
 
-// The screen's pixels in the given rectangle of the root window; clNone where it leaves the screen.
+// The screen's pixels in the given rectangle of the root window; colors::NoColor where it leaves the screen.
 PixelImage Grab(int x, int y, int width, int height);
 // Where the window's (0, 0) lies on the screen, frames of a window manager included.
 QPoint WindowOrigin(unsigned long window);
@@ -17,3 +19,5 @@ QPoint WindowOrigin(unsigned long window);
 bool WindowManagerRunning();
 
 } // namespace shaped_form_screen
+
+} // namespace suporte

@@ -1,10 +1,10 @@
 // The shaped form on Qt's offscreen platform: outline, border style and the drag by the picture.
 // Without a window manager the control moves the window itself, which is what these tests drive.
-#include "ControlError.h"
-#include "HandlerFailure.h"
-#include "QtPixels.h"
-#include "ShapedFormPixels.h"
-#include "TdxfShapedForm.h"
+#include "controls/ControlError.h"
+#include "controls/HandlerFailure.h"
+#include "controls/QtPixels.h"
+#include "controls/ShapedWindow.h"
+#include "controls/ShapedWindowPixels.h"
 #include "controls/shaped_form_pictures.h"
 
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 namespace {
 
 using shaped_form_pictures::Picture;
@@ -28,8 +30,8 @@ const std::vector<std::string> kRows = {
     "........", ".##rr##.", ".#bbbb#.", ".##rr##.", "........",
 };
 
-TPicture Bitmap(const std::vector<std::string>& rows = kRows) {
-    return TPicture::FromBitmap(Picture(rows));
+PictureData Bitmap(const std::vector<std::string>& rows = kRows) {
+    return PictureData::FromBitmap(Picture(rows));
 }
 
 // The mask as rows of '#' (inside) and '.' (outside), readable in a failure.
@@ -66,8 +68,8 @@ protected:
         form->show();
     }
 
-    TdxfShapedForm* MakeSkin(QPoint at = {0, 1}, const TPicture& picture = Bitmap()) {
-        auto* skin = new TdxfShapedForm(form.get(), form.get());
+    ShapedWindow* MakeSkin(QPoint at = {0, 1}, const PictureData& picture = Bitmap()) {
+        auto* skin = new ShapedWindow(form.get(), form.get());
         skin->move(at);
         skin->SetPicture(picture);
         skin->show(); // the form is already shown
@@ -76,11 +78,11 @@ protected:
 
     QPoint FormAt() const { return form->geometry().topLeft(); }
     QRegion Mask() const { return form->mask(); }
-    bool Frameless() const { return FormBorderStyle(form.get()) == TFormBorderStyle::bsNone; }
+    bool Frameless() const { return BorderStyleOf(form.get()) == BorderStyle::Frameless; }
 
     // Presses at `at` of the control, moves the pointer by `delta` with the button held, releases,
     // and returns how far the form went.
-    QPoint DragBy(TdxfShapedForm* skin, QPoint at, QPoint delta, Qt::MouseButton button = Qt::LeftButton) {
+    QPoint DragBy(ShapedWindow* skin, QPoint at, QPoint delta, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint before = FormAt();
         const QPoint global = skin->mapToGlobal(at);
         SendMouse(skin, QEvent::MouseButtonPress, at, global, button, button);
@@ -93,13 +95,13 @@ protected:
 };
 
 TEST_F(ShapedFormTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
-    auto* skin = new TdxfShapedForm(form.get(), form.get());
+    auto* skin = new ShapedWindow(form.get(), form.get());
     EXPECT_EQ(skin->size(), QSize(105, 105));
     EXPECT_TRUE(skin->AutoSize());
     EXPECT_TRUE(skin->AlwaysMove());
     EXPECT_FALSE(skin->Active());
-    EXPECT_EQ(skin->CaptionColor(), clBlack);
-    EXPECT_EQ(skin->OwnerForm(), form.get());
+    EXPECT_EQ(skin->CaptionColor(), colors::Black);
+    EXPECT_EQ(skin->OwnerWindow(), form.get());
     skin->SetPicture(Bitmap());
     EXPECT_EQ(skin->size(), QSize(8, 5));
 }
@@ -114,7 +116,7 @@ TEST_F(ShapedFormTest, ActiveCutsTheKeyColourOutOfTheBorderlessForm) {
 TEST_F(ShapedFormTest, OriginAddsEveryParentUpToTheForm) {
     auto* panel = new QWidget(form.get());
     panel->setGeometry(10, 20, 25, 10);
-    auto* skin = new TdxfShapedForm(form.get(), panel);
+    auto* skin = new ShapedWindow(form.get(), panel);
     skin->move(5, 5);
     skin->SetPicture(Bitmap());
     skin->SetActive(true);
@@ -132,14 +134,14 @@ TEST_F(ShapedFormTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
 }
 
 TEST_F(ShapedFormTest, EmptyPictureOnlyRecordsTheBorderStyle) {
-    auto* skin = new TdxfShapedForm(form.get(), form.get());
-    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
-    skin->SetActive(true); // records bsNone, changes nothing
+    auto* skin = new ShapedWindow(form.get(), form.get());
+    SetBorderStyle(form.get(), BorderStyle::Frameless);
+    skin->SetActive(true); // records BorderStyle::Frameless, changes nothing
     EXPECT_TRUE(Mask().isEmpty());
-    SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+    SetBorderStyle(form.get(), BorderStyle::Sizeable);
     skin->SetActive(true);
     EXPECT_FALSE(Frameless()) << "an empty picture leaves the frame alone";
-    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
+    SetBorderStyle(form.get(), BorderStyle::Frameless);
     skin->SetActive(false);
     EXPECT_FALSE(Frameless()) << "gives back the style recorded by the last assignment";
 }
@@ -174,17 +176,17 @@ TEST_F(ShapedFormTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderl
 }
 
 TEST_F(ShapedFormTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstruction) {
-    SetFormBorderStyle(form.get(), TFormBorderStyle::bsNone);
+    SetBorderStyle(form.get(), BorderStyle::Frameless);
     auto* skin = MakeSkin();
-    SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+    SetBorderStyle(form.get(), BorderStyle::Sizeable);
     skin->SetActive(false);
     EXPECT_TRUE(Frameless());
 }
 
 TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
     const QImage decoded = QImageFromPixelImage(Picture(kRows));
-    for (const TPicture& picture : {TPicture::FromJpeg(decoded), TPicture::FromIcon(decoded)}) {
-        SetFormBorderStyle(form.get(), TFormBorderStyle::bsSizeable);
+    for (const PictureData& picture : {PictureData::FromJpeg(decoded), PictureData::FromIcon(decoded)}) {
+        SetBorderStyle(form.get(), BorderStyle::Sizeable);
         form->clearMask();
         auto* skin = MakeSkin({0, 1}, picture);
         try {
@@ -202,7 +204,7 @@ TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
         int mouseDowns = 0;
         std::vector<std::string> reported;
         SetHandlerFailureReporter([&](const std::exception& failure) { reported.push_back(failure.what()); });
-        QObject::connect(skin, &TImage::MouseDown, [&] { ++mouseDowns; });
+        QObject::connect(skin, &PictureView::MouseDown, [&] { ++mouseDowns; });
         SendMouse(skin, QEvent::MouseButtonPress, {2, 2}, skin->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
                   Qt::LeftButton);
         SetHandlerFailureReporter({});
@@ -220,27 +222,27 @@ TEST(ShapedFormOwner, OwnerThatIsNotAFormIsRefused) {
     QObject plain;
     for (QObject* owner : {static_cast<QObject*>(child), &plain, static_cast<QObject*>(nullptr)}) {
         try {
-            TdxfShapedForm skin(owner, &form);
+            ShapedWindow skin(owner, &form);
             ADD_FAILURE() << "accepted " << (owner ? owner->metaObject()->className() : "no owner");
         } catch (const ControlError& e) {
             EXPECT_STREQ(e.what(), "Invalid class typecast");
         }
     }
-    EXPECT_EQ(form.findChildren<TdxfShapedForm*>().size(), 0);
+    EXPECT_EQ(form.findChildren<ShapedWindow*>().size(), 0);
 }
 
 TEST(ShapedFormOwner, AnyKindOfFormIsAcceptedAndParentsTheControlWhenNoParentIsGiven) {
     QMainWindow window;
-    auto* skin = new TdxfShapedForm(&window, nullptr);
+    auto* skin = new ShapedWindow(&window, nullptr);
     EXPECT_EQ(skin->parentWidget(), &window);
-    EXPECT_EQ(skin->OwnerForm(), &window);
+    EXPECT_EQ(skin->OwnerWindow(), &window);
 }
 
 struct PressCase {
     const char* name;
     bool active;
     bool alwaysMove;
-    TColor captionColor;
+    PixelColor captionColor;
     QPoint at; // in kRows: (1,1) black, (3,1) red, (2,2) blue
     bool moves;
 };
@@ -263,14 +265,14 @@ TEST_P(ShapedFormPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShapedFormPressTest,
-    ::testing::Values(PressCase{"AlwaysMoveAnywhere", true, true, clBlack, {2, 2}, true},
-                      PressCase{"AlwaysMoveEvenOnTheKeyColour", true, true, clBlack, {0, 0}, true},
-                      PressCase{"CaptionColourMatches", true, false, clRed, {3, 1}, true},
-                      PressCase{"CaptionColourDiffers", true, false, clRed, {2, 2}, false},
+    ::testing::Values(PressCase{"AlwaysMoveAnywhere", true, true, colors::Black, {2, 2}, true},
+                      PressCase{"AlwaysMoveEvenOnTheKeyColour", true, true, colors::Black, {0, 0}, true},
+                      PressCase{"CaptionColourMatches", true, false, colors::Red, {3, 1}, true},
+                      PressCase{"CaptionColourDiffers", true, false, colors::Red, {2, 2}, false},
                       PressCase{"CaptionColourMustMatchExactly", true, false, RgbColor(255, 0, 1), {3, 1}, false},
-                      PressCase{"SystemColourNeverMatches", true, false, clWindowText, {1, 1}, false},
-                      PressCase{"InactiveWithAlwaysMove", false, true, clBlack, {2, 2}, false},
-                      PressCase{"InactiveWithMatchingCaptionColour", false, false, clBlack, {1, 1}, false}),
+                      PressCase{"SystemColourNeverMatches", true, false, colors::WindowText, {1, 1}, false},
+                      PressCase{"InactiveWithAlwaysMove", false, true, colors::Black, {2, 2}, false},
+                      PressCase{"InactiveWithMatchingCaptionColour", false, false, colors::Black, {1, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapedFormTest, OtherButtonsDoNotDrag) {
@@ -283,7 +285,7 @@ TEST_F(ShapedFormTest, MouseDownComesBeforeTheDragStarts) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     std::vector<std::string> seen;
-    QObject::connect(skin, &TImage::MouseDown, [&](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    QObject::connect(skin, &PictureView::MouseDown, [&](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         seen.push_back("down " + std::to_string(button) + " at " + std::to_string(x) + "," + std::to_string(y) +
                        (skin->MovingByHand() ? " while moving" : ""));
     });
@@ -326,8 +328,8 @@ TEST_F(ShapedFormTest, SecondPressOfADoubleClickDoesNotDrag) {
     skin->SetActive(true);
     int mouseDowns = 0;
     int doubleClicks = 0;
-    QObject::connect(skin, &TImage::MouseDown, [&] { ++mouseDowns; });
-    QObject::connect(skin, &TImage::DblClick, [&] { ++doubleClicks; });
+    QObject::connect(skin, &PictureView::MouseDown, [&] { ++mouseDowns; });
+    QObject::connect(skin, &PictureView::DblClick, [&] { ++doubleClicks; });
     const QPoint at(2, 2);
     const QPoint global = skin->mapToGlobal(at);
     SendMouse(skin, QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton);
@@ -358,3 +360,5 @@ TEST_F(ShapedFormTest, DragThroughTheFormWindow) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace suporte {
+
 ClientProcess::ClientProcess(const QString& program) {
     process_.setProgram(program);
     process_.setWorkingDirectory(QFileInfo(program).absolutePath());
@@ -48,3 +50,5 @@ ProgramFolderCopy::ProgramFolderCopy(const QStringList& files) {
 bool ProgramFolderCopy::Has(const QString& file) const {
     return QFile::exists(path_ + file);
 }
+
+} // namespace suporte

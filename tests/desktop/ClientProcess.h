@@ -9,6 +9,8 @@
 #include <chrono>
 #include <sys/types.h>
 
+namespace suporte {
+
 class ClientProcess {
 public:
     explicit ClientProcess(const QString& program);
@@ -42,3 +44,5 @@ private:
     QTemporaryDir root_;
     QString path_;
 };
+
+} // namespace suporte

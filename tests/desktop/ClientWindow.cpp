@@ -1,19 +1,21 @@
 #include "ClientWindow.h"
 
-#include "LayoutFonts.h"
-#include "MainWindowLayout.h"
 #include "Polling.h"
-#include "QtPixels.h"
 #include "ScreenPixels.h"
+#include "app/LayoutFonts.h"
+#include "app/MainWindowLayout.h"
+#include "controls/QtPixels.h"
 
 #include <QFont>
+
+namespace suporte {
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// At rest the connect caption is outlined in clGreen when idle and clMaroon when connected
-// (clLime and clRed under the pointer). A caption's outline has a few hundred such pixels.
+// At rest the connect caption is outlined in colors::Green when idle and colors::Maroon when connected
+// (colors::Lime and colors::Red under the pointer). A caption's outline has a few hundred such pixels.
 constexpr QRgb kIdleOutline = 0x008000;
 constexpr QRgb kConnectedOutline = 0x800000;
 constexpr int kOutlinePixels = 40;
@@ -23,7 +25,7 @@ QImage Part(const QImage& image, const QRect& rect) {
 }
 
 QRect LayoutRect(std::string_view component) {
-    const ComponentSpec& entry = layout::Component(component);
+    const ComponentEntry& entry = layout::Component(component);
     return {entry.left, entry.top, entry.width, entry.height};
 }
 
@@ -122,7 +124,7 @@ bool ClientWindow::WaitForLook(ConnectLook look, std::chrono::milliseconds limit
 }
 
 bool ClientWindow::ShowsStatus(const QString& text) {
-    const ComponentSpec& entry = layout::Component("LStatus");
+    const ComponentEntry& entry = layout::Component("LStatus");
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
                                                          QColorFromTColor(entry.font.color), entry.wordWrap);
     // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
@@ -150,3 +152,5 @@ std::optional<WindowId> WaitForDialog(XScreen& screen, const std::string& utf8Ca
 bool AnswerDialog(XScreen& screen, Xdotool& input, WindowId dialog, const QString& key) {
     return input.Focus(dialog) && input.Keys({key}) && WaitUntil([&] { return !screen.IsShown(dialog); }, 5s);
 }
+
+} // namespace suporte

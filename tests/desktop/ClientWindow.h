@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace suporte {
+
 // The two appearances of the connect caption, told apart by its outline colour at rest.
 enum class ConnectLook { Idle, Connected, Unclear };
 const char* NameOf(ConnectLook look);
@@ -58,3 +60,5 @@ std::optional<WindowId> WaitForDialog(XScreen& screen, const std::string& utf8Ca
 // Answers a box with a key ("Return" for its default button, "Escape" for No or Cancel) and
 // waits for it to go.
 bool AnswerDialog(XScreen& screen, Xdotool& input, WindowId dialog, const QString& key);
+
+} // namespace suporte

@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <string_view>
 
+namespace suporte {
+
 using namespace std::chrono_literals;
 
 bool DesktopTest::LoopbackBuild() {
@@ -71,3 +73,5 @@ std::optional<pid_t> DesktopTest::X11vncPid() {
             return child.pid;
     return std::nullopt;
 }
+
+} // namespace suporte

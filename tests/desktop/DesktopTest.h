@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace suporte {
+
 namespace texts {
 inline const std::string kMainCaption = "Zizevid Dadava - Velta Zadadozi";
 inline const std::string kFirstTitle = "Zizevid Dadava - Velta Zadadozi & Rádios aqui";
@@ -51,3 +53,5 @@ protected:
     Xdotool input;
     ClientWindow window{screen, input};
 };
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <chrono>
 
+namespace suporte {
+
 // Every wait of the desktop tests: the condition is polled, with the test's own event loop
 // turning (its processes and sockets report through it), until it holds or the time is up.
 template <typename Condition> bool WaitUntil(Condition condition, std::chrono::milliseconds limit) {
@@ -17,3 +19,5 @@ template <typename Condition> bool WaitUntil(Condition condition, std::chrono::m
     }
     return true;
 }
+
+} // namespace suporte

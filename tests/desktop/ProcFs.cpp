@@ -1,12 +1,14 @@
 #include "ProcFs.h"
 
-#include "ProcNetTcp.h"
+#include "platform/ProcNetTcp.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+
+namespace suporte {
 
 namespace fs = std::filesystem;
 
@@ -76,3 +78,5 @@ bool ProcessExists(pid_t pid) {
     struct stat status {};
     return pid > 0 && stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0;
 }
+
+} // namespace suporte

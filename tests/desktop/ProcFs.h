@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace suporte {
+
 struct ListeningSocket {
     unsigned long inode = 0;
     int port = 0;
@@ -25,3 +27,5 @@ struct ChildProcess {
 std::vector<ChildProcess> ChildrenOf(pid_t pid);
 
 bool ProcessExists(pid_t pid);
+
+} // namespace suporte

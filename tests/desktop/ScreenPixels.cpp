@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace suporte {
+
 namespace screen_pixels {
 
 namespace {
@@ -61,3 +63,5 @@ QImage DrawLabelText(const QImage& background, const QString& text, const QFont&
 }
 
 } // namespace screen_pixels
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+namespace suporte {
+
 namespace screen_pixels {
 
 // How many pixels have exactly this colour.
@@ -24,3 +26,5 @@ qint64 DifferingPixels(const QImage& a, const QImage& b, int tolerance);
 QImage DrawLabelText(const QImage& background, const QString& text, const QFont& font, QColor colour, bool wordWrap);
 
 } // namespace screen_pixels
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace suporte {
+
 void SessionTest::SetUp() {
     DesktopTest::SetUp();
     if (IsSkipped())
@@ -37,3 +39,5 @@ bool SessionTest::AllTicketsClosed() {
             return false;
     return true;
 }
+
+} // namespace suporte

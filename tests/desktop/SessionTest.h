@@ -8,6 +8,8 @@
 #include <chrono>
 #include <string>
 
+namespace suporte {
+
 class SessionTest : public DesktopTest {
 protected:
     void SetUp() override;
@@ -25,3 +27,5 @@ protected:
 
     HelpDeskProcess desk{18080, 1};
 };
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 using namespace std::chrono_literals;
 
 std::optional<QPoint> TrayIcon::Centre() {
@@ -52,3 +54,5 @@ bool TrayIcon::Choose(const QStringList& keys) {
     const std::optional<WindowId> menu = OpenMenu();
     return menu && input_.Keys(keys + QStringList{"Return"}) && WaitUntil([&] { return !screen_.IsShown(*menu); }, 5s);
 }
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace suporte {
+
 class TrayIcon {
 public:
     TrayIcon(XScreen& screen, Xdotool& input) : screen_(screen), input_(input) {}
@@ -27,3 +29,5 @@ private:
     Xdotool& input_;
     int pressOffset_ = 4;
 };
+
+} // namespace suporte

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 
+namespace suporte {
+
 namespace {
 
 // Asked of /proc, not by connecting: the viewer would take a test connection for a server.
@@ -55,3 +57,5 @@ ViewerDesktop::~ViewerDesktop() {
     Stop(viewer_);
     Stop(xvfb_);
 }
+
+} // namespace suporte

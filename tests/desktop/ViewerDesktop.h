@@ -7,6 +7,8 @@
 #include <QSize>
 #include <string>
 
+namespace suporte {
+
 class ViewerDesktop {
 public:
     ViewerDesktop(QSize screen, int listenPort);
@@ -24,3 +26,5 @@ private:
     std::string display_;
     bool ready_ = false;
 };
+
+} // namespace suporte

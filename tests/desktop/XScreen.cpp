@@ -1,12 +1,14 @@
 #include "XScreen.h"
 
-#include "X11Properties.h"
-#include "X11TopLevelWindowSearch.h"
+#include "platform/X11Properties.h"
+#include "platform/X11TopLevelWindowSearch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <cstring>
+
+namespace suporte {
 
 namespace {
 
@@ -262,3 +264,5 @@ QImage XScreen::Grab(unsigned long drawable, const QRect& area) {
     XDestroyImage(image);
     return result;
 }
+
+} // namespace suporte

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
+namespace suporte {
+
 using WindowId = unsigned long;
 
 class XScreen {
@@ -60,5 +64,7 @@ public:
 
 private:
     QImage Grab(unsigned long drawable, const QRect& area);
-    struct _XDisplay* display_ = nullptr;
+    ::_XDisplay* display_ = nullptr;
 };
+
+} // namespace suporte

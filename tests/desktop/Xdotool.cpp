@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+namespace suporte {
+
 namespace {
 // Typing faster than this can outrun the client's refresh of the keyboard map that xdotool
 // changes for letters outside it.
@@ -48,3 +50,5 @@ bool Xdotool::Run(const QStringList& arguments) {
     }
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+} // namespace suporte

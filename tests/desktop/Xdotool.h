@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace suporte {
+
 class Xdotool {
 public:
     // A press and release of button (1 left, 3 right) at point, relative to window.
@@ -27,3 +29,5 @@ public:
 private:
     bool Run(const QStringList& arguments);
 };
+
+} // namespace suporte

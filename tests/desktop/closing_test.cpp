@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,3 +40,5 @@ TEST_F(Closing, WithARunningServerAsksCancelKeepsTheWindowOkStopsTheServerAndEnd
 }
 
 } // namespace
+
+} // namespace suporte

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -200,3 +202,5 @@ INSTANTIATE_TEST_SUITE_P(, SmuggledViewerAddress, ::testing::Values("127.0.0.1:5
                          [](const auto& info) { return TestName(info.param); });
 
 } // namespace
+
+} // namespace suporte

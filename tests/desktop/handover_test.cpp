@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -55,3 +57,5 @@ TEST_F(Handover, EndsAFirstInstanceThatShowsAMessage) {
 }
 
 } // namespace
+
+} // namespace suporte

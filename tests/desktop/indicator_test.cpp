@@ -3,14 +3,16 @@
 // with the viewer's connection, stays on top without taking the keyboard, goes when the
 // technician closes the viewer, and "Encerrar" (mouse or Enter) ends the connection.
 #include "Polling.h"
-#include "SessionIndicatorLayout.h"
 #include "SessionTest.h"
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
+#include "app/SessionIndicatorLayout.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace suporte {
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
     }
     // The middle of one of the indicator's components, on the root.
     QPoint OnIndicator(WindowId indicator, std::string_view component) {
-        const ComponentSpec& c = indicator_layout::Component(component);
+        const ComponentEntry& c = indicator_layout::Component(component);
         return screen.RootRect(indicator).value_or(QRect()).topLeft() +
                QPoint(c.left + c.width / 2, c.top + c.height / 2);
     }
@@ -160,3 +162,5 @@ TEST_F(IndicatorOnScreen, EncerrarWithTheMouseAndWithEnterEndsTheConnection) {
 }
 
 } // namespace
+
+} // namespace suporte

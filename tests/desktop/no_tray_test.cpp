@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -62,3 +64,5 @@ TEST_F(WithoutATrayHost, OcultarMinimisesUntilATrayHostComesThenHides) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace suporte {
+
 namespace {
 
 using ::testing::Contains;
@@ -54,3 +56,5 @@ TEST(ListeningPortsOf, FindsASocketThisProcessListensOn) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -280,3 +282,5 @@ TEST_F(SupportSession, WithoutAnAnswerTheServerCallsTheFixedListenerAfterAMinute
 }
 
 } // namespace
+
+} // namespace suporte

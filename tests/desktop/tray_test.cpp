@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace suporte {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,3 +40,5 @@ TEST_F(TrayIconAndMenu, PressesToggleTheWindowAndTheMenuActs) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "EstablishedConnections.h"
+#include "platform/EstablishedConnections.h"
 
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // The kernel's connection tables as a set of "host:port" the server is connected to; records
 // every question with the time it was asked.
@@ -31,3 +33,5 @@ public:
 private:
     std::function<std::int64_t()> now_;
 };
+
+} // namespace suporte

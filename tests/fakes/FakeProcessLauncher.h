@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ProcessLauncher.h"
+#include "platform/ProcessLauncher.h"
 
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // Records every program start instead of starting it. Each start's exit stays open until the
 // test sets it (exitCode decides a start's exit at once when set).
@@ -41,3 +43,5 @@ public:
     std::optional<int> exitCode = 0;
     std::function<void(const Launch&)> onStart;
 };
+
+} // namespace suporte

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // A resolver and network given by the test; records the connections opened and closed.
 class FakeSockets final : public Sockets {
@@ -48,3 +50,5 @@ public:
 private:
     int nextHandle_ = 3;
 };
+
+} // namespace suporte

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "TopLevelWindows.h"
+#include "platform/TopLevelWindows.h"
 
 #include <set>
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // A desktop made of titles; records the close requests it receives.
 class FakeTopLevelWindows final : public TopLevelWindows {
@@ -25,3 +27,5 @@ public:
     std::set<std::string> titles;
     std::vector<std::string> closeRequests;
 };
+
+} // namespace suporte

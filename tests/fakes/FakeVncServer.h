@@ -3,6 +3,8 @@
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeTopLevelWindows.h"
 
+namespace suporte {
+
 // The VNC server as the fakes see it: "-run" shows its tray window and "-kill" takes it away at
 // once, unless a test plays a slow or stubborn server and turns this off.
 struct FakeVncServer {
@@ -26,3 +28,5 @@ struct FakeVncServer {
 private:
     FakeTopLevelWindows& windows_;
 };
+
+} // namespace suporte

@@ -1,9 +1,9 @@
 // The session indicator's one source: whether the VNC server's processes hold an established
 // connection to the viewer. Real sockets on the loopback interface, IPv4 and IPv6, held by this
 // test (named as the server, or not) or by a child of it.
-#include "EstablishedConnections.h"
+#include "platform/EstablishedConnections.h"
 
-#include "platform/Deadline.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@
 #include <string>
 
 extern char** environ;
+
+namespace suporte {
 
 namespace {
 
@@ -159,3 +161,5 @@ TEST(EstablishedConnections, OnlyTheServersProcessesAndTheirChildrenCount) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,6 +1,8 @@
-#include "Latin1.h"
+#include "platform/Latin1.h"
 
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -33,3 +35,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, Latin1Test,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace suporte

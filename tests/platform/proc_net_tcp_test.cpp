@@ -1,6 +1,6 @@
 // The one reader of the kernel's TCP tables: the session indicator and the tests' "listens on no
 // port" checks both stand on it, so a misread column would mislead both.
-#include "ProcNetTcp.h"
+#include "platform/ProcNetTcp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+
+namespace suporte {
 
 // Found by gtest beside the row type, in the global namespace.
 void PrintTo(const TcpSocketRow& r, std::ostream* out) {
@@ -106,3 +108,5 @@ TEST(ParseTcpTable, ReadsEveryRowOfTheLiveTables) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,7 +1,7 @@
-#include "ProcessLauncher.h"
+#include "platform/ProcessLauncher.h"
 
-#include "platform/Deadline.h"
-#include "platform/ProcessTable.h"
+#include "support/Deadline.h"
+#include "support/ProcessTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+
+namespace suporte {
 
 namespace fs = std::filesystem;
 
@@ -145,3 +147,5 @@ TEST_F(ProcessLauncherTest, MissingProgramStartsNothingAndLeavesNoZombie) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,8 +1,10 @@
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+namespace suporte {
 
 namespace fs = std::filesystem;
 
@@ -13,3 +15,5 @@ TEST(ProgramFolderTest, IsTheFolderOfTheRunningExecutableWithTrailingSeparator) 
     EXPECT_EQ(folder.back(), '/');
     EXPECT_EQ(fs::path(folder), fs::read_symlink("/proc/self/exe").parent_path() / "");
 }
+
+} // namespace suporte

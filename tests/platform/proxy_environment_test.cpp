@@ -1,8 +1,10 @@
 // Which proxy the environment names for a URL, and where the Internet probe then connects.
-#include "ProxyEnvironment.h"
+#include "platform/ProxyEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <map>
+
+namespace suporte {
 
 namespace {
 
@@ -106,3 +108,5 @@ TEST(ProxyEnvironment, TheProbeGoesToTheProxyOfTheService) {
 }
 
 } // namespace
+
+} // namespace suporte

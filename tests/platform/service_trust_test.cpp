@@ -1,9 +1,11 @@
 // The CA certificates a build is given, embedded by the build's own CMake function.
 #include "ServiceCaEmbedded.h" // generated from data/two-cas.pem for this test
-#include "ServiceTrust.h"
+#include "platform/ServiceTrust.h"
 
 #include <QSslCertificate>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -25,3 +27,5 @@ TEST(ServiceTrust, WithoutAFileTheSystemStoreAndWithAnEmptyOneNothingIsTrusted) 
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,4 +1,4 @@
-#include "Sockets.h"
+#include "platform/Sockets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+
+namespace suporte {
 
 namespace {
 
@@ -121,3 +123,5 @@ TEST(SocketsTest, FailedConnectionsGiveMinusOneAndLeakNoDescriptor) {
 }
 
 } // namespace
+
+} // namespace suporte

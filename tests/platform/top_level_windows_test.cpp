@@ -1,6 +1,6 @@
-#include "TopLevelWindows.h"
+#include "platform/TopLevelWindows.h"
 
-#include "platform/Deadline.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 #include <optional>
+
+namespace suporte {
 
 namespace {
 
@@ -326,3 +328,5 @@ TEST_F(TopLevelWindowsTest, WithoutDisplayNothingIsFound) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -1,7 +1,9 @@
 // Windows-1252 at the program's edges: what comes in as UTF-8 and what goes out to the widgets.
-#include "Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 namespace {
 
@@ -37,3 +39,5 @@ TEST(Windows1252, RoundTripsEveryByte) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QUrl>
 
+namespace suporte {
+
 HelpDeskProcess::HelpDeskProcess(int port, int refreshSeconds, const QString& viewer, const HelpDeskTls& tls)
     : tls_(!tls.certificateFile.isEmpty()) {
     QStringList arguments = {QStringLiteral(SUPPORT_SOURCE_DIR "/tools/helpdesk/helpdesk.py"),
@@ -96,3 +98,5 @@ QJsonArray HelpDeskProcess::Tickets() {
     Request("GET", "/tecnico/chamados.json", &body);
     return QJsonDocument::fromJson(body).array();
 }
+
+} // namespace suporte

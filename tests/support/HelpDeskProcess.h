@@ -7,6 +7,8 @@
 #include <QString>
 #include <string>
 
+namespace suporte {
+
 // The certificate and key with which the desk serves HTTPS; empty: plain HTTP.
 struct HelpDeskTls {
     QString certificateFile;
@@ -51,3 +53,5 @@ private:
     int port_ = 0;
     bool tls_ = false;
 };
+
+} // namespace suporte

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 
+namespace suporte {
+
 RecordingProxy::RecordingProxy() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start("python3", {QStringLiteral(SUPPORT_SOURCE_DIR "/tests/support/recording_proxy.py"), "--port", "0"});
@@ -46,3 +48,5 @@ QStringList RecordingProxy::Requests() {
         requests << entry.toString();
     return requests;
 }
+
+} // namespace suporte

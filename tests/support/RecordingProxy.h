@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <string>
 
+namespace suporte {
+
 // The recording HTTP proxy (recording_proxy.py beside this file) as a real process on 127.0.0.1.
 // It forwards every request to the port it names on 127.0.0.1, whatever the host.
 class RecordingProxy {
@@ -22,3 +24,5 @@ private:
     QProcess process_;
     int port_ = 0;
 };
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 
+namespace suporte {
+
 namespace {
 
 const QStringList kNewKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-noenc"};
@@ -54,3 +56,5 @@ bool TestPki::Openssl(const QStringList& arguments) {
         qWarning("openssl %s failed: %s", qPrintable(arguments.join(' ')), openssl.readAll().constData());
     return done;
 }
+
+} // namespace suporte

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace suporte {
+
 // Certificates made with openssl at test time in a temporary folder, trusted by nothing but the
 // tests that made them.
 class TestPki {
@@ -30,3 +32,5 @@ private:
     bool ok_ = true;
     int serial_ = 1;
 };
+
+} // namespace suporte

@@ -1,12 +1,14 @@
 // The stand-in reads the viewer address with the client's own grammar (ViewerAddress.h, tested
 // there case by case), takes the text exactly as the client passes it, and hands it to x11vnc in
 // x11vnc's notation.
-#include "InstallerArguments.h"
-#include "X11vncTarget.h"
+#include "tools/vnc/InstallerArguments.h"
+#include "tools/vnc/X11vncTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+namespace suporte {
 
 namespace {
 
@@ -61,3 +63,5 @@ TEST(InstallerArgumentsTest, JoinsFolderAndNameWithOneSeparator) {
 }
 
 } // namespace
+
+} // namespace suporte

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace suporte {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,3 +66,5 @@ int Install(const std::vector<std::string>& arguments) {
     }
     return 0;
 }
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace suporte {
+
 namespace {
 
 bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
@@ -30,3 +32,5 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
     }
     return folder + "/" + name;
 }
+
+} // namespace suporte

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace suporte {
+
 // The x11vnc command line of our server on display: an unattended, shared desktop that never
 // listens on a port of its own (reverse connections only) and takes its connection requests from
 // connectFile.
@@ -13,3 +15,5 @@ std::vector<std::string> X11vncArguments(const std::string& display, const std::
 // x11vnc ends, on SIGTERM/SIGINT/SIGHUP or WM_DELETE_WINDOW (stopping x11vnc first), or when the
 // display goes away. Returns the process's exit status.
 int RunKeeper(const std::string& display);
+
+} // namespace suporte

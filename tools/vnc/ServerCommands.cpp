@@ -2,8 +2,8 @@
 
 #include "Keeper.h"
 #include "ServerWindow.h"
-#include "X11TopLevelWindowSearch.h"
 #include "X11vncTarget.h"
+#include "platform/X11TopLevelWindowSearch.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+
+namespace suporte {
 
 namespace {
 
@@ -158,3 +160,5 @@ int ConnectServer(const std::string& address) {
     close(requests);
     return taken ? 0 : 1;
 }
+
+} // namespace suporte

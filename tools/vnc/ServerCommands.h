@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace suporte {
+
 // The command-line contract of winvnc.exe, each returning the process's exit status.
 
 // -run: unless a window titled "WinVNC Tray Icon" exists, start the server in the background
@@ -13,3 +15,5 @@ int KillServer();
 // Returns once x11vnc has taken the request; with no server, or an address that is not one,
 // nothing is done.
 int ConnectServer(const std::string& address);
+
+} // namespace suporte

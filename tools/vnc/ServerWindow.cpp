@@ -1,7 +1,7 @@
 #include "ServerWindow.h"
 
-#include "X11Properties.h"
-#include "X11TopLevelWindowSearch.h"
+#include "platform/X11Properties.h"
+#include "platform/X11TopLevelWindowSearch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstring>
+
+namespace suporte {
 
 namespace {
 
@@ -90,3 +92,5 @@ std::optional<ServerWindow> FindServerWindow(Display* display) {
     }
     return std::nullopt;
 }
+
+} // namespace suporte

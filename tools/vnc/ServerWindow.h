@@ -11,6 +11,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace suporte {
+
 inline constexpr const char* kServerWindowTitle = "WinVNC Tray Icon";
 
 struct ServerWindow {
@@ -31,3 +33,5 @@ std::optional<ServerWindow> FindServerWindow(Display* display);
 
 // This machine's name, as WM_CLIENT_MACHINE holds it.
 std::string ThisHostName();
+
+} // namespace suporte

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace suporte;
+
 namespace {
 
 std::string Lowercase(std::string text) {

@@ -4,7 +4,7 @@
 //
 //   pack_artwork OUTPUT.cpp LIST_FILE ARTWORK_FOLDER
 #include "JpegPicture.h"
-#include "QtPixels.h"
+#include "controls/QtPixels.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace suporte;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "quorpack.h"
+#include "KeyedCopy.h"
 
 #include <algorithm>
 
-namespace quorpack {
+namespace suporte {
 
 namespace {
 
-TColor Combine(RasterOp op, TColor dst, TColor src) {
+PixelColor Combine(RasterOp op, PixelColor dst, PixelColor src) {
     switch (op) {
     case RasterOp::SrcCopy:
         return src;
@@ -53,22 +53,22 @@ void StretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, const P
             const std::int64_t sx = srcX + (unscaled ? x - dstX : (x - dstX) * srcW / dstW);
             if (sx < 0 || sx >= src.width)
                 continue;
-            TColor& d = dst.At(static_cast<int>(x), static_cast<int>(y));
+            PixelColor& d = dst.At(static_cast<int>(x), static_cast<int>(y));
             d = Combine(op, d, src.At(static_cast<int>(sx), static_cast<int>(sy)));
         }
     }
 }
 
-PixelImage MonochromeFromColor(const PixelImage& src, TColor background) {
-    PixelImage mono(src.width, src.height, clBlack);
+PixelImage MonochromeFromColor(const PixelImage& src, PixelColor background) {
+    PixelImage mono(src.width, src.height, colors::Black);
     for (size_t i = 0; i < src.pixels.size(); ++i)
         if (src.pixels[i] == background)
-            mono.pixels[i] = clWhite;
+            mono.pixels[i] = colors::White;
     return mono;
 }
 
 void KeyedStretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, const PixelImage& src, int srcX, int srcY,
-                     int srcW, int srcH, TColor key) {
+                     int srcW, int srcH, PixelColor key) {
     if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0)
         return;
     // The scratch surfaces hold only what exists: the part of the source rectangle on the source
@@ -108,7 +108,7 @@ void KeyedStretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, co
                work.width, work.height, RasterOp::SrcCopy);
 }
 
-void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, TColor key, int dstX, int dstY, int dstW, int dstH, int srcX,
+void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, PixelColor key, int dstX, int dstY, int dstW, int dstH, int srcX,
                         int srcY, int srcW, int srcH) {
     const PixelImage& pixels = bitmap.pixels;
     if (dstW <= 0)
@@ -121,18 +121,18 @@ void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, TColor key, int dstX, int dst
         srcW = pixels.width;
         srcH = pixels.height;
     }
-    if (key == clNone) {
+    if (key == colors::NoColor) {
         StretchBlt(dst.pixels, dstX, dstY, dstW, dstH, pixels, srcX, srcY, srcW, srcH, dst.copyMode);
         return;
     }
-    const TColor rgb = bitmap.monochrome ? clWhite : ResolveColor(key);
+    const PixelColor rgb = bitmap.monochrome ? colors::White : ResolveColor(key);
     KeyedStretchBlt(dst.pixels, dstX, dstY, dstW, dstH, pixels, srcX, srcY, srcW, srcH, rgb);
 }
 
-void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, TColor key) {
+void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key) {
     const int w = bitmap.pixels.width;
     const int h = bitmap.pixels.height;
     StretchBitmapKeyed(dst, bitmap, key, x, y, w, h, 0, 0, w, h);
 }
 
-} // namespace quorpack
+} // namespace suporte

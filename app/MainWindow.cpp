@@ -1,21 +1,21 @@
-#include "TFrm_Suporte.h"
+#include "MainWindow.h"
 
 #include "ApplicationShell.h"
 #include "Artwork.h"
-#include "Browser.h"
-#include "ConnectionController.h"
-#include "InternetProbe.h"
-#include "MachineIdentity.h"
 #include "SessionIndicator.h"
-#include "TImage.h"
-#include "TQuorSoftLabel.h"
-#include "TdxfShapedForm.h"
-#include "TicketExchange.h"
-#include "Timer.h"
-#include "VncServerControl.h"
 #include "WidgetText.h"
-#include "Windows1252.h"
-#include "dxfPictureButton.h"
+#include "connection/ConnectionController.h"
+#include "connection/InternetProbe.h"
+#include "connection/MachineIdentity.h"
+#include "connection/TicketExchange.h"
+#include "connection/VncServerControl.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureView.h"
+#include "controls/ShapedWindow.h"
+#include "platform/Browser.h"
+#include "platform/Timer.h"
+#include "platform/Windows1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <chrono>
 
+namespace suporte {
+
 namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
 // The tip while a technician's viewer is connected: the tray says what the indicator says.
@@ -42,7 +44,7 @@ constexpr size_t kMaxShownStatusBytes = 4096;
 constexpr int kExitWaitMs = 3000;
 } // namespace
 
-TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(services)) {
+MainWindow::MainWindow(WindowServices services) : services_(std::move(services)) {
     BuildFromLayout();
 
     vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows);
@@ -57,7 +59,7 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
     controller_ = std::make_unique<ConnectionController>(ConnectionParts{
         .view = *this,
         .vnc = *vnc_,
-        .probe = *http,
+        .probe = *internetProbe,
         .connections = *services_.connections,
         .identity = *identity_,
         .browser = *WebBrowser1,
@@ -71,7 +73,7 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
     WebBrowser1->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
     // A window of its own, not a child of this one: it stays while this one is hidden.
     indicator_ = std::make_unique<SessionIndicator>();
-    connect(indicator_.get(), &SessionIndicator::EndRequested, this, &TFrm_Suporte::EncerrarClick);
+    connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSession);
 
     BindEvents();
     // Only now that every component exists and holds its values.
@@ -79,27 +81,27 @@ TFrm_Suporte::TFrm_Suporte(WindowServices services) : services_(std::move(servic
         onCreate_();
 }
 
-TFrm_Suporte::~TFrm_Suporte() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (onDestroy_)
         onDestroy_();
 }
 
-const std::string& TFrm_Suporte::TicketId() const {
+const std::string& MainWindow::TicketId() const {
     return controller_->TicketId();
 }
 
-void TFrm_Suporte::FinishPendingRequests() {
+void MainWindow::FinishPendingRequests() {
     WebBrowser1->WaitForPendingRequests(kExitWaitMs);
 }
 
 // --- Window events -------------------------------------------------------------------------
 
-void TFrm_Suporte::FormCreate() {
+void MainWindow::OnCreated() {
     setWindowIcon(LoadIcon(":/artwork/suporte.ico"));
     trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
     trayIcon_->setToolTip(kTrayTip);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, &TFrm_Suporte::TrayIconMessage);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
     trayIcon_->show();
     const QImage idle = PictureOf(ImageUpGreen);
     BConectar->SetGlyph(idle);
@@ -107,7 +109,7 @@ void TFrm_Suporte::FormCreate() {
     BFechar->SetGlyph(idle);
 }
 
-void TFrm_Suporte::FormDestroy() {
+void MainWindow::OnDestroying() {
     if (trayIcon_ != nullptr) {
         trayIcon_->hide();
         delete trayIcon_;
@@ -115,19 +117,19 @@ void TFrm_Suporte::FormDestroy() {
     }
 }
 
-void TFrm_Suporte::FormClose() {
+void MainWindow::OnCloseRequested() {
     // The connection ends first; the controller ends the program once the server has gone.
     controller_->Close();
 }
 
-void TFrm_Suporte::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the program ends, so it says what runs for as long as it runs.
     event->ignore();
     if (onClose_)
         onClose_();
 }
 
-void TFrm_Suporte::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
@@ -136,14 +138,14 @@ void TFrm_Suporte::showEvent(QShowEvent* event) {
     }
 }
 
-void TFrm_Suporte::FormKeyPress(int& key) {
+void MainWindow::EnterMovesFocus(int& key) {
     if (key == 13) {
         focusNextPrevChild(true);
         key = 0;
     }
 }
 
-bool TFrm_Suporte::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key before the control that has the focus.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
@@ -164,32 +166,32 @@ bool TFrm_Suporte::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Connection --------------------------------------------------------------------------
 
-void TFrm_Suporte::BConectarClick() {
+void MainWindow::ToggleConnection() {
     controller_->Click();
 }
 
-void TFrm_Suporte::EncerrarClick() {
+void MainWindow::EndSession() {
     // Only an open connection is ended; a click that arrives while it is already ending does
     // nothing, and never starts one.
     if (controller_->State() == ConnectionState::Connected)
         controller_->Click();
 }
 
-void TFrm_Suporte::Timer1Timer() {
+void MainWindow::OnWatchdogTick() {
     controller_->WatchdogTick();
 }
 
-void TFrm_Suporte::TimerDelayTimer() {
+void MainWindow::OnFallbackTick() {
     controller_->FallbackTick();
 }
 
-void TFrm_Suporte::WebBrowser1DocumentComplete(const std::string& bodyText) {
+void MainWindow::OnAnswerLoaded(const std::string& bodyText) {
     controller_->DocumentComplete(bodyText);
 }
 
 // --- Hiding, closing, tray ---------------------------------------------------------------
 
-void TFrm_Suporte::ToggleShown() {
+void MainWindow::ToggleShown() {
     if (isVisible() && !isMinimized()) {
         // A hidden window comes back only through the tray icon. Where no notification area shows
         // one (no tray host runs), hiding would lose the window for good: it is minimised instead.
@@ -211,11 +213,11 @@ void TFrm_Suporte::ToggleShown() {
     }
 }
 
-void TFrm_Suporte::BOcultarClick() {
+void MainWindow::HideOrShow() {
     ToggleShown();
 }
 
-void TFrm_Suporte::BFecharClick() {
+void MainWindow::CloseWindow() {
     if (controller_->ServerRunning() &&
         !services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
                                       Windows1252FromUtf8("Deseja Finalizar a conexão?")))
@@ -223,7 +225,7 @@ void TFrm_Suporte::BFecharClick() {
     close();
 }
 
-void TFrm_Suporte::TrayIconMessage(QSystemTrayIcon::ActivationReason reason) {
+void MainWindow::OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
     case QSystemTrayIcon::Trigger: // left press
         ToggleShown();
@@ -239,40 +241,40 @@ void TFrm_Suporte::TrayIconMessage(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-void TFrm_Suporte::BConectarMouseDown() {
+void MainWindow::ShowConnectPressed() {
     BConectar->SetGlyph(PictureOf(ImageDownGreen));
 }
-void TFrm_Suporte::BOcultarMouseDown() {
+void MainWindow::ShowHidePressed() {
     BOcultar->SetGlyph(PictureOf(ImageDownGreen));
 }
-void TFrm_Suporte::BOcultarMouseUp() {
+void MainWindow::ShowHideReleased() {
     BOcultar->SetGlyph(PictureOf(ImageUpGreen));
 }
-void TFrm_Suporte::BFecharMouseDown() {
+void MainWindow::ShowClosePressed() {
     BFechar->SetGlyph(PictureOf(ImageDownGreen));
 }
-void TFrm_Suporte::BFecharMouseUp() {
+void MainWindow::ShowCloseReleased() {
     BFechar->SetGlyph(PictureOf(ImageUpGreen));
 }
 
-QImage TFrm_Suporte::PictureOf(const TImage* holder) const {
+QImage MainWindow::PictureOf(const PictureView* holder) const {
     return holder->Picture().Image();
 }
 
-void TFrm_Suporte::SetMenuItemImage(QAction* item, int imageIndex) {
+void MainWindow::SetMenuItemImage(QAction* item, int imageIndex) {
     item->setData(imageIndex);
     item->setIcon(ImageList1.At(imageIndex));
 }
 
 // --- ConnectionView ----------------------------------------------------------------------
 
-std::string TFrm_Suporte::CompanyText() const {
+std::string MainWindow::CompanyText() const {
     return Windows1252FromQString(EdEmpresa->text());
 }
-std::string TFrm_Suporte::RequesterText() const {
+std::string MainWindow::RequesterText() const {
     return Windows1252FromQString(EdSolicitante->text());
 }
-std::string TFrm_Suporte::ProblemText() const {
+std::string MainWindow::ProblemText() const {
     // The document's own characters: toPlainText() would turn a non-breaking space into a blank.
     // Its paragraph and line separators travel as Windows line breaks.
     QString text = MOcorrencia->document()->toRawText();
@@ -281,21 +283,21 @@ std::string TFrm_Suporte::ProblemText() const {
     return Windows1252FromQString(text);
 }
 
-void TFrm_Suporte::SetStatusText(const std::string& text) {
+void MainWindow::SetStatusText(const std::string& text) {
     statusText_ = text;
     LStatus->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
 }
 
-void TFrm_Suporte::ShowIdleLook() {
-    ShowConnectLook(0, "Conectar", clGreen, clLime, ImageUpGreen);
+void MainWindow::ShowIdleLook() {
+    ShowConnectLook(0, "Conectar", colors::Green, colors::Lime, ImageUpGreen);
 }
 
-void TFrm_Suporte::ShowConnectedLook() {
-    ShowConnectLook(1, "Desconectar", clMaroon, clRed, ImageDownRed);
+void MainWindow::ShowConnectedLook() {
+    ShowConnectLook(1, "Desconectar", colors::Maroon, colors::Red, ImageDownRed);
 }
 
-void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor border, TColor mouseBorder,
-                                   const TImage* picture) {
+void MainWindow::ShowConnectLook(int menuImage, const char* caption, PixelColor border, PixelColor mouseBorder,
+                                 const PictureView* picture) {
     SetMenuItemImage(Conectar1, menuImage);
     Conectar1->setText(caption);
     LConectar->SetCaption(caption);
@@ -305,24 +307,26 @@ void TFrm_Suporte::ShowConnectLook(int menuImage, const char* caption, TColor bo
     BConectar->SetGlyph(PictureOf(picture));
 }
 
-void TFrm_Suporte::ShowSessionIndicator() {
+void MainWindow::ShowSessionIndicator() {
     indicator_->ShowOn(screen());
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTipWatched);
 }
 
-void TFrm_Suporte::HideSessionIndicator() {
+void MainWindow::HideSessionIndicator() {
     indicator_->hide();
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTip);
 }
 
-void TFrm_Suporte::ShowMessage(const std::string& text) {
+void MainWindow::ShowMessage(const std::string& text) {
     services_.shell->ShowMessage(text);
 }
-bool TFrm_Suporte::AskYesNo(const std::string& caption, const std::string& text) {
+bool MainWindow::AskYesNo(const std::string& caption, const std::string& text) {
     return services_.shell->AskYesNo(caption, text);
 }
-void TFrm_Suporte::Terminate() {
+void MainWindow::Terminate() {
     services_.shell->Terminate();
 }
+
+} // namespace suporte

@@ -3,14 +3,16 @@
 #include "LabelAlignment.h"
 #include "OutlinedLabelLooks.h"
 #include "OutlinedLabelStorage.h"
-#include "TColor.h"
-#include "TTextStyle.h"
+#include "PixelColor.h"
+#include "TextEffect.h"
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
 class QEnterEvent;
+
+namespace suporte {
 
 // A label that draws its caption with an outline of a chosen colour and thickness around the
 // letters, an optional 3-D edge or drop shadow, and a second look while the pointer is over it.
@@ -22,13 +24,13 @@ class QEnterEvent;
 //
 // Setters store and act at once: a changed value requests a redraw (or resizes an auto-sized
 // label), the value already held changes nothing, and an out-of-range width is dropped.
-class TQuorSoftLabel : public QWidget {
+class OutlinedLabel : public QWidget {
     Q_OBJECT
 public:
-    // Starts transparent, hand cursor, "Arial" 20 pt in clWindowText, 180 x 30, auto-sized,
-    // accelerator marks shown, left-aligned from the top, Color clBtnFace (the window's own).
-    explicit TQuorSoftLabel(QWidget* parent);
-    ~TQuorSoftLabel() override;
+    // Starts transparent, hand cursor, "Arial" 20 pt in colors::WindowText, 180 x 30, auto-sized,
+    // accelerator marks shown, left-aligned from the top, Color colors::ButtonFace (the window's own).
+    explicit OutlinedLabel(QWidget* parent);
+    ~OutlinedLabel() override;
 
     QString Caption() const { return caption_; }
     // A new caption is painted at once over what the screen shows, without a redraw of the
@@ -37,43 +39,43 @@ public:
     void SetCaption(const QString& caption);
 
     // The current look: what painting reads.
-    TTextStyle TextStyle() const { return looks_.Current().textStyle; }
-    void SetTextStyle(TTextStyle value);
+    TextEffect TextStyle() const { return looks_.Current().textStyle; }
+    void SetTextStyle(TextEffect value);
     std::uint8_t BorderWidth() const { return looks_.Current().borderWidth; }
     void SetBorderWidth(std::uint8_t value); // any width, 0 for no outline
-    TColor BorderColor() const { return looks_.Current().borderColor; }
-    void SetBorderColor(TColor value);
+    PixelColor BorderColor() const { return looks_.Current().borderColor; }
+    void SetBorderColor(PixelColor value);
     std::uint8_t ShadowWidth() const { return looks_.Current().shadowWidth; }
     void SetShadowWidth(std::uint8_t value); // 0..9
-    TColor ShadowColor() const { return looks_.Current().shadowColor; }
-    void SetShadowColor(TColor value);
+    PixelColor ShadowColor() const { return looks_.Current().shadowColor; }
+    void SetShadowColor(PixelColor value);
 
     // The look shown while the pointer is over the label; a change takes effect at the next entry.
-    TTextStyle OnMouseTextStyle() const { return looks_.OnMouse().textStyle; }
-    void SetOnMouseTextStyle(TTextStyle value);
+    TextEffect OnMouseTextStyle() const { return looks_.OnMouse().textStyle; }
+    void SetOnMouseTextStyle(TextEffect value);
     std::uint8_t OnMouseBorderWidth() const { return looks_.OnMouse().borderWidth; }
     void SetOnMouseBorderWidth(std::uint8_t value); // 0..9
-    TColor OnMouseBorderColor() const { return looks_.OnMouse().borderColor; }
-    void SetOnMouseBorderColor(TColor value);
+    PixelColor OnMouseBorderColor() const { return looks_.OnMouse().borderColor; }
+    void SetOnMouseBorderColor(PixelColor value);
     std::uint8_t OnMouseShadowWidth() const { return looks_.OnMouse().shadowWidth; }
     void SetOnMouseShadowWidth(std::uint8_t value); // 0..9
-    TColor OnMouseShadowColor() const { return looks_.OnMouse().shadowColor; }
-    void SetOnMouseShadowColor(TColor value);
+    PixelColor OnMouseShadowColor() const { return looks_.OnMouse().shadowColor; }
+    void SetOnMouseShadowColor(PixelColor value);
 
     // With press feedback the label shows its normal look while the left button is held on it.
     bool PaintOnClick() const { return looks_.PaintOnClick(); }
     void SetPaintOnClick(bool value) { looks_.SetPaintOnClick(value); }
 
     // The background colour of the label's picture; on a transparent label, the colour left out.
-    TColor Color() const { return color_; }
-    void SetColor(TColor value);
+    PixelColor Color() const { return color_; }
+    void SetColor(PixelColor value);
     // The colour of the letters' face (the font's colour); the font itself is QWidget::font().
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor value);
+    PixelColor FontColor() const { return fontColor_; }
+    void SetFontColor(PixelColor value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment value);
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment value);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool value);
     bool AutoSize() const { return autoSize_; }
@@ -81,8 +83,8 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
     // Stored for the layout's sake only: the text is always drawn from the top.
-    TTextLayout Layout() const { return layout_; }
-    void SetLayout(TTextLayout value);
+    TextLayout Layout() const { return layout_; }
+    void SetLayout(TextLayout value);
 
     // The three look sets, as the switching left them.
     const OutlinedLabelLooks& Looks() const { return looks_; }
@@ -103,11 +105,11 @@ signals:
     // its second press does not start another.
     void Click();
     // After the look switch and its redraw.
-    void MouseEnter(TQuorSoftLabel* sender);
-    void MouseLeave(TQuorSoftLabel* sender);
+    void MouseEnter(OutlinedLabel* sender);
+    void MouseLeave(OutlinedLabel* sender);
     // Any button; x and y in the label's coordinates. After the press feedback.
-    void MouseDown(TQuorSoftLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MouseUp(TQuorSoftLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseDown(OutlinedLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(OutlinedLabel* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -128,14 +130,16 @@ private:
 
     QString caption_;
     OutlinedLabelLooks looks_;
-    TColor color_ = clBtnFace;
-    TColor fontColor_ = clWindowText;
+    PixelColor color_ = colors::ButtonFace;
+    PixelColor fontColor_ = colors::WindowText;
     bool transparent_ = true;
-    TAlignment alignment_ = taLeftJustify;
+    TextAlignment alignment_ = TextAlignment::Left;
     bool wordWrap_ = false;
     bool autoSize_ = true;
     bool showAccelChar_ = true;
-    TTextLayout layout_ = tlTop;
+    TextLayout layout_ = TextLayout::Top;
     // The left button went down on this label: only then does its release click.
     bool clicked_ = false;
 };
+
+} // namespace suporte

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConnectionView.h"
-#include "TColor.h"
+#include "connection/ConnectionView.h"
+#include "controls/PixelColor.h"
 
 #include <QIcon>
 #include <QList>
@@ -12,27 +12,30 @@
 #include <memory>
 #include <string>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+
+namespace suporte {
+
 class ApplicationShell;
 class Browser;
 class ConnectionController;
 class EstablishedConnections;
 class InternetProbe;
 class MachineIdentity;
+class OutlinedLabel;
+class PictureButton;
+class PictureView;
 class ProcessLauncher;
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class SessionIndicator;
+class ShapedWindow;
 class Sockets;
-class TdxfPictureButton;
-class TdxfShapedForm;
 class TicketExchange;
-class TImage;
 class Timer;
 class TopLevelWindows;
-class TQuorSoftLabel;
 class VncServerControl;
 
 // Everything the window needs from outside: the fixed values of the program and the services of
@@ -57,70 +60,70 @@ struct WindowServices {
 };
 
 // The images of the tray menu, by index.
-struct TImageList {
+struct IconList {
     QList<QIcon> images;
     QIcon At(int index) const { return index >= 0 && index < images.size() ? images[index] : QIcon(); }
 };
 
 // The program's one window. Its components are built from the layout tables (MainWindowLayout)
 // and reached under their layout names; its handlers are bound to them by name.
-class TFrm_Suporte final : public QWidget, public ConnectionView {
+class MainWindow final : public QWidget, public ConnectionView {
     Q_OBJECT
 public:
-    explicit TFrm_Suporte(WindowServices services);
-    ~TFrm_Suporte() override;
+    explicit MainWindow(WindowServices services);
+    ~MainWindow() override;
 
     // Components, under their layout names.
     QMenu* PopupMenu1 = nullptr;
     QAction* Fechar1 = nullptr;
-    TdxfShapedForm* skin = nullptr;
-    TdxfPictureButton* BConectar = nullptr;
-    TdxfPictureButton* BOcultar = nullptr;
-    TdxfPictureButton* BFechar = nullptr;
-    TImage* ImageDownGreen = nullptr;
-    TImage* ImageUpGreen = nullptr;
-    TQuorSoftLabel* LConectar = nullptr;
-    TQuorSoftLabel* LOcultar = nullptr;
-    TQuorSoftLabel* LFechar = nullptr;
+    ShapedWindow* skin = nullptr;
+    PictureButton* BConectar = nullptr;
+    PictureButton* BOcultar = nullptr;
+    PictureButton* BFechar = nullptr;
+    PictureView* ImageDownGreen = nullptr;
+    PictureView* ImageUpGreen = nullptr;
+    OutlinedLabel* LConectar = nullptr;
+    OutlinedLabel* LOcultar = nullptr;
+    OutlinedLabel* LFechar = nullptr;
     QAction* Ocultar1 = nullptr;
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Conectar1 = nullptr;
-    TImageList ImageList1;
-    TImage* ImageDownRed = nullptr;
+    IconList ImageList1;
+    PictureView* ImageDownRed = nullptr;
     std::unique_ptr<Timer> Timer1;
-    std::unique_ptr<InternetProbe> http;
+    std::unique_ptr<InternetProbe> internetProbe;
     QLineEdit* EdEmpresa = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* EdSolicitante = nullptr;
     QLabel* Label3 = nullptr;
     QPlainTextEdit* MOcorrencia = nullptr;
-    TImage* ImageLogo = nullptr;
+    PictureView* ImageLogo = nullptr;
     std::unique_ptr<Browser> WebBrowser1;
     QLabel* LStatus = nullptr;
     std::unique_ptr<Timer> TimerDelay;
 
     // Handlers, bound by name.
-    void FormCreate();
-    void FormDestroy();
-    void FormClose();
-    void FormKeyPress(int& key);
-    void BConectarClick();
-    void BConectarMouseDown();
-    void BOcultarClick();
-    void BOcultarMouseDown();
-    void BOcultarMouseUp();
-    void BFecharClick();
-    void BFecharMouseDown();
-    void BFecharMouseUp();
-    void Timer1Timer();
-    void TimerDelayTimer();
-    void WebBrowser1DocumentComplete(const std::string& bodyText);
+    void OnCreated();
+    void OnDestroying();
+    void OnCloseRequested();
+    void EnterMovesFocus(int& key);
+    void ToggleConnection();
+    void ShowConnectPressed();
+    void HideOrShow();
+    void ShowHidePressed();
+    void ShowHideReleased();
+    void CloseWindow();
+    void ShowClosePressed();
+    void ShowCloseReleased();
+    void OnWatchdogTick();
+    void OnFallbackTick();
+    void OnAnswerLoaded(const std::string& bodyText);
     // The notification icon's callback, by the mouse event that happened on it.
-    void TrayIconMessage(QSystemTrayIcon::ActivationReason reason);
+    void OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
     // "Encerrar" on the session indicator: the connection ends as by "Desconectar".
-    void EncerrarClick();
+    void EndSession();
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
     SessionIndicator& Indicator() const { return *indicator_; }
@@ -153,14 +156,15 @@ protected:
 private:
     // Building from the layout tables (MainWindowBuild.cpp).
     void BuildFromLayout();
-    void CreateComponent(const struct ComponentSpec& entry);
+    void CreateComponent(const struct ComponentEntry& entry);
     void BindEvents();
     std::function<void()> HandlerNamed(std::string_view name);
     void ToggleShown();
     void SetMenuItemImage(QAction* item, int imageIndex);
     // The connect item, caption and button, in the order the user would see them change.
-    void ShowConnectLook(int menuImage, const char* caption, TColor border, TColor mouseBorder, const TImage* picture);
-    QImage PictureOf(const TImage* holder) const;
+    void ShowConnectLook(int menuImage, const char* caption, PixelColor border, PixelColor mouseBorder,
+                         const PictureView* picture);
+    QImage PictureOf(const PictureView* holder) const;
 
     WindowServices services_;
     std::unique_ptr<VncServerControl> vnc_;
@@ -174,3 +178,5 @@ private:
     std::function<void()> onCreate_, onDestroy_, onClose_;
     std::function<void(int&)> onKeyPress_;
 };
+
+} // namespace suporte

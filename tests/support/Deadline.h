@@ -4,6 +4,8 @@
 #include <functional>
 #include <thread>
 
+namespace suporte {
+
 // Polls a condition until it holds or the time is up; every wait in these tests is bounded.
 inline bool WaitUntil(const std::function<bool()>& condition,
                       std::chrono::milliseconds limit = std::chrono::milliseconds(10000)) {
@@ -16,3 +18,5 @@ inline bool WaitUntil(const std::function<bool()>& condition,
     }
     return true;
 }
+
+} // namespace suporte

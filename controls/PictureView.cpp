@@ -1,7 +1,9 @@
-#include "TImage.h"
+#include "PictureView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace suporte {
 
 PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth, int controlHeight, bool center,
                           bool stretch, bool proportional) {
@@ -43,53 +45,53 @@ PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth,
     return r;
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const TPicture& picture) {
+void PictureView::SetPicture(const PictureData& picture) {
     picture_ = picture;
     PictureChanged();
 }
 
-void TImage::SetAutoSize(bool on) {
+void PictureView::SetAutoSize(bool on) {
     if (autoSize_ == on)
         return;
     autoSize_ = on;
     FitToPicture();
 }
 
-void TImage::SetCenter(bool on) {
+void PictureView::SetCenter(bool on) {
     if (center_ == on)
         return;
     center_ = on;
     update();
 }
 
-void TImage::SetStretch(bool on) {
+void PictureView::SetStretch(bool on) {
     if (stretch_ == on)
         return;
     stretch_ = on;
     update();
 }
 
-void TImage::SetProportional(bool on) {
+void PictureView::SetProportional(bool on) {
     if (proportional_ == on)
         return;
     proportional_ = on;
     update();
 }
 
-void TImage::SetTransparent(bool on) {
+void PictureView::SetTransparent(bool on) {
     if (transparent_ == on)
         return;
     transparent_ = on;
     PictureChanged();
 }
 
-QSize TImage::sizeHint() const {
+QSize PictureView::sizeHint() const {
     return picture_.Empty() ? QWidget::sizeHint() : QSize(picture_.Width(), picture_.Height());
 }
 
-void TImage::PictureChanged() {
+void PictureView::PictureChanged() {
     if (picture_.IsBitmap())
         picture_.SetTransparent(transparent_);
     drawing_ = picture_.DrawingImage();
@@ -97,12 +99,12 @@ void TImage::PictureChanged() {
     update();
 }
 
-void TImage::FitToPicture() {
+void PictureView::FitToPicture() {
     if (autoSize_ && !picture_.Empty())
         resize(picture_.Width(), picture_.Height());
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent*) {
     if (drawing_.isNull())
         return;
     const PixelRect r =
@@ -113,19 +115,21 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), drawing_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
+void PictureView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
     if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
+
+} // namespace suporte

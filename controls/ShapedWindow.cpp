@@ -1,26 +1,27 @@
-#include "TdxfShapedForm.h"
+#include "ShapedWindow.h"
 
 #include "HandlerFailure.h"
 
 #include "ControlError.h"
 #include "QtPixels.h"
-#include "ShapedFormPixels.h"
+#include "ShapedWindowPixels.h"
 #include "WindowManagerMove.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
-TFormBorderStyle FormBorderStyle(const QWidget* form) {
-    return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? TFormBorderStyle::bsNone
-                                                                 : TFormBorderStyle::bsSizeable;
+namespace suporte {
+
+BorderStyle BorderStyleOf(const QWidget* form) {
+    return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? BorderStyle::Frameless : BorderStyle::Sizeable;
 }
 
-void SetFormBorderStyle(QWidget* form, TFormBorderStyle style) {
-    if (FormBorderStyle(form) == style)
+void SetBorderStyle(QWidget* form, BorderStyle style) {
+    if (BorderStyleOf(form) == style)
         return;
     const bool shown = form->isVisible();
-    form->setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::bsNone);
+    form->setWindowFlag(Qt::FramelessWindowHint, style == BorderStyle::Frameless);
     if (shown)
         form->show();
 }
@@ -44,15 +45,15 @@ QWidget* ParentFor(QObject* owner, QWidget* parent) {
 
 } // namespace
 
-TdxfShapedForm::TdxfShapedForm(QObject* owner, QWidget* parent)
-    : TImage(ParentFor(owner, parent)), ownerForm_(FormOf(owner)) {
-    savedBorderStyle_ = FormBorderStyle(ownerForm_);
+ShapedWindow::ShapedWindow(QObject* owner, QWidget* parent)
+    : PictureView(ParentFor(owner, parent)), ownerWindow_(FormOf(owner)) {
+    savedBorderStyle_ = BorderStyleOf(ownerWindow_);
     alwaysMove_ = true;
     resize(105, 105);
     SetAutoSize(true);
 }
 
-void TdxfShapedForm::SetActive(bool on) {
+void ShapedWindow::SetActive(bool on) {
     active_ = on;
     if (on)
         ApplyShape();
@@ -60,25 +61,25 @@ void TdxfShapedForm::SetActive(bool on) {
         RemoveShape();
 }
 
-QPoint TdxfShapedForm::OriginInForm() const {
+QPoint ShapedWindow::OriginInWindow() const {
     QPoint origin = pos();
     for (const QWidget* p = parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         origin += p->pos();
     return origin;
 }
 
-void TdxfShapedForm::ApplyShape() {
-    QWidget* form = ownerForm_;
+void ShapedWindow::ApplyShape() {
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // Recorded even when nothing else happens, and also when the form is already borderless:
     // RemoveShape gives back the style found by the last ApplyShape.
-    savedBorderStyle_ = FormBorderStyle(form);
+    savedBorderStyle_ = BorderStyleOf(form);
     if (Picture().Empty())
         return;
-    SetFormBorderStyle(form, TFormBorderStyle::bsNone);
-    const QPoint origin = OriginInForm();
-    const auto runs = shaped_form::ShapeRuns(Picture().Pixels(), {origin.x(), origin.y()});
+    SetBorderStyle(form, BorderStyle::Frameless);
+    const QPoint origin = OriginInWindow();
+    const auto runs = ShapeRuns(Picture().Pixels(), {origin.x(), origin.y()});
     // Without a single run there is no outline to give: the whole window shows, borderless.
     if (runs.empty())
         form->clearMask();
@@ -86,35 +87,35 @@ void TdxfShapedForm::ApplyShape() {
         form->setMask(RegionFromRects(runs));
 }
 
-void TdxfShapedForm::RemoveShape() {
-    QWidget* form = ownerForm_;
+void ShapedWindow::RemoveShape() {
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // No mask is the form's whole rectangle, and it stays whole when the form changes size later.
     form->clearMask();
-    SetFormBorderStyle(form, savedBorderStyle_);
+    SetBorderStyle(form, savedBorderStyle_);
 }
 
-void TdxfShapedForm::mousePressEvent(QMouseEvent* event) {
-    TImage::mousePressEvent(event);
+void ShapedWindow::mousePressEvent(QMouseEvent* event) {
+    PictureView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton || !active_)
         return;
     // The control's own coordinates are taken as picture coordinates, whatever Center or Stretch
     // do to the drawing. The pixel is read (and a picture without a bitmap refused) on every press.
     const QPoint at = event->position().toPoint();
-    std::optional<TColor> pixel;
+    std::optional<PixelColor> pixel;
     try {
         pixel = Picture().Pixel(at.x(), at.y());
     } catch (const ControlError& failure) {
         ReportHandlerFailure(failure);
         return;
     }
-    if ((alwaysMove_ || pixel == captionColor_) && ownerForm_)
-        drag_ = {DragStage::Armed, event->globalPosition().toPoint(), ownerForm_->geometry().topLeft()};
+    if ((alwaysMove_ || pixel == captionColor_) && ownerWindow_)
+        drag_ = {DragStage::Armed, event->globalPosition().toPoint(), ownerWindow_->geometry().topLeft()};
 }
 
-void TdxfShapedForm::StartMove(QPoint pointerGlobal) {
-    QWidget* form = ownerForm_;
+void ShapedWindow::StartMove(QPoint pointerGlobal) {
+    QWidget* form = ownerWindow_;
     if (!form)
         return;
     // The window manager moves the window with the pointer until the button comes up, as it does
@@ -123,7 +124,7 @@ void TdxfShapedForm::StartMove(QPoint pointerGlobal) {
     // quick click had already ended and go on moving the window with the bare pointer, holding
     // mouse and keyboard meanwhile. Without a window manager the control follows the pointer
     // itself while the button is held.
-    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.formStart)) {
+    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.windowStart)) {
         drag_.stage = DragStage::None;
         return;
     }
@@ -131,14 +132,14 @@ void TdxfShapedForm::StartMove(QPoint pointerGlobal) {
     MoveByHand(pointerGlobal);
 }
 
-void TdxfShapedForm::MoveByHand(QPoint pointerGlobal) {
+void ShapedWindow::MoveByHand(QPoint pointerGlobal) {
     // Placed by its client area, which is where the picture lies; pos() would count a frame that a
     // borderless form may still believe it has until it is shown again.
-    if (QWidget* form = ownerForm_)
-        form->setGeometry(QRect(drag_.formStart + pointerGlobal - drag_.pressGlobal, form->size()));
+    if (QWidget* form = ownerWindow_)
+        form->setGeometry(QRect(drag_.windowStart + pointerGlobal - drag_.pressGlobal, form->size()));
 }
 
-void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) {
+void ShapedWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pointer = event->globalPosition().toPoint();
     if (drag_.stage != DragStage::None && !event->buttons().testFlag(Qt::LeftButton))
         drag_.stage = DragStage::None; // the release went elsewhere
@@ -147,11 +148,13 @@ void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) {
         StartMove(pointer);
     else if (drag_.stage == DragStage::ByHand)
         MoveByHand(pointer);
-    TImage::mouseMoveEvent(event);
+    PictureView::mouseMoveEvent(event);
 }
 
-void TdxfShapedForm::mouseReleaseEvent(QMouseEvent* event) {
+void ShapedWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         drag_.stage = DragStage::None;
-    TImage::mouseReleaseEvent(event);
+    PictureView::mouseReleaseEvent(event);
 }
+
+} // namespace suporte

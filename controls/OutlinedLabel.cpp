@@ -1,9 +1,9 @@
-#include "TQuorSoftLabel.h"
+#include "OutlinedLabel.h"
 
 #include "CaptionMask.h"
+#include "KeyedCopy.h"
 #include "OutlinedTextPixels.h"
 #include "QtPixels.h"
-#include "quorpack.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -11,19 +11,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace suporte {
+
 namespace {
 
 // The picture with its key-coloured pixels fully transparent and all others fully opaque, so
 // that drawing it over the parent replaces exactly the pixels the keyed copy draws and keeps the
 // parent's pixels everywhere else. The mask is the keyed copy's own colour-to-monochrome step.
-QImage KeyedOut(const PixelImage& picture, TColor key) {
-    const PixelImage leftOut = quorpack::MonochromeFromColor(picture, ResolveColor(key));
+QImage KeyedOut(const PixelImage& picture, PixelColor key) {
+    const PixelImage leftOut = MonochromeFromColor(picture, ResolveColor(key));
     QImage out(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < picture.width; ++x) {
-            const TColor c = picture.At(x, y);
-            line[x] = leftOut.At(x, y) == clWhite ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+            const PixelColor c = picture.At(x, y);
+            line[x] = leftOut.At(x, y) == colors::White ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c));
         }
     }
     return out;
@@ -38,7 +40,7 @@ template <typename T> bool Store(T& field, T value) {
 
 } // namespace
 
-TQuorSoftLabel::TQuorSoftLabel(QWidget* parent) : QWidget(parent) {
+OutlinedLabel::OutlinedLabel(QWidget* parent) : QWidget(parent) {
     // No background of its own: what the keyed copy leaves out shows the parent.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -50,51 +52,51 @@ TQuorSoftLabel::TQuorSoftLabel(QWidget* parent) : QWidget(parent) {
     resize(180, 30);
 }
 
-TQuorSoftLabel::~TQuorSoftLabel() = default;
+OutlinedLabel::~OutlinedLabel() = default;
 
-void TQuorSoftLabel::SetCaption(const QString& caption) {
+void OutlinedLabel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
     PaintOverScreen();
 }
 
-void TQuorSoftLabel::SetTextStyle(TTextStyle value) {
+void OutlinedLabel::SetTextStyle(TextEffect value) {
     RedrawIf(looks_.SetTextStyle(value));
 }
-void TQuorSoftLabel::SetBorderWidth(std::uint8_t value) {
+void OutlinedLabel::SetBorderWidth(std::uint8_t value) {
     RedrawIf(looks_.SetBorderWidth(value));
 }
-void TQuorSoftLabel::SetBorderColor(TColor value) {
+void OutlinedLabel::SetBorderColor(PixelColor value) {
     RedrawIf(looks_.SetBorderColor(value));
 }
-void TQuorSoftLabel::SetShadowWidth(std::uint8_t value) {
+void OutlinedLabel::SetShadowWidth(std::uint8_t value) {
     RedrawIf(looks_.SetShadowWidth(value));
 }
-void TQuorSoftLabel::SetShadowColor(TColor value) {
+void OutlinedLabel::SetShadowColor(PixelColor value) {
     RedrawIf(looks_.SetShadowColor(value));
 }
-void TQuorSoftLabel::SetOnMouseTextStyle(TTextStyle value) {
+void OutlinedLabel::SetOnMouseTextStyle(TextEffect value) {
     RedrawIf(looks_.SetOnMouseTextStyle(value));
 }
-void TQuorSoftLabel::SetOnMouseBorderWidth(std::uint8_t value) {
+void OutlinedLabel::SetOnMouseBorderWidth(std::uint8_t value) {
     RedrawIf(looks_.SetOnMouseBorderWidth(value));
 }
-void TQuorSoftLabel::SetOnMouseBorderColor(TColor value) {
+void OutlinedLabel::SetOnMouseBorderColor(PixelColor value) {
     RedrawIf(looks_.SetOnMouseBorderColor(value));
 }
-void TQuorSoftLabel::SetOnMouseShadowWidth(std::uint8_t value) {
+void OutlinedLabel::SetOnMouseShadowWidth(std::uint8_t value) {
     RedrawIf(looks_.SetOnMouseShadowWidth(value));
 }
-void TQuorSoftLabel::SetOnMouseShadowColor(TColor value) {
+void OutlinedLabel::SetOnMouseShadowColor(PixelColor value) {
     RedrawIf(looks_.SetOnMouseShadowColor(value));
 }
 
-void TQuorSoftLabel::SetColor(TColor value) {
+void OutlinedLabel::SetColor(PixelColor value) {
     RedrawIf(Store(color_, value));
 }
 
-void TQuorSoftLabel::SetFontColor(TColor value) {
+void OutlinedLabel::SetFontColor(PixelColor value) {
     if (fontColor_ == value)
         return;
     fontColor_ = value;
@@ -103,7 +105,7 @@ void TQuorSoftLabel::SetFontColor(TColor value) {
     AdjustBounds();
 }
 
-void TQuorSoftLabel::SetTransparent(bool value) {
+void OutlinedLabel::SetTransparent(bool value) {
     if (transparent_ == value)
         return;
     transparent_ = value;
@@ -112,11 +114,11 @@ void TQuorSoftLabel::SetTransparent(bool value) {
     update();
 }
 
-void TQuorSoftLabel::SetAlignment(TAlignment value) {
+void OutlinedLabel::SetAlignment(TextAlignment value) {
     RedrawIf(Store(alignment_, value));
 }
 
-void TQuorSoftLabel::SetWordWrap(bool value) {
+void OutlinedLabel::SetWordWrap(bool value) {
     if (wordWrap_ == value)
         return;
     wordWrap_ = value;
@@ -124,42 +126,42 @@ void TQuorSoftLabel::SetWordWrap(bool value) {
     AdjustBounds();
 }
 
-void TQuorSoftLabel::SetAutoSize(bool value) {
+void OutlinedLabel::SetAutoSize(bool value) {
     if (autoSize_ == value)
         return;
     autoSize_ = value;
     AdjustBounds();
 }
 
-void TQuorSoftLabel::SetShowAccelChar(bool value) {
+void OutlinedLabel::SetShowAccelChar(bool value) {
     RedrawIf(Store(showAccelChar_, value));
 }
 
-void TQuorSoftLabel::SetLayout(TTextLayout value) {
+void OutlinedLabel::SetLayout(TextLayout value) {
     RedrawIf(Store(layout_, value));
 }
 
-void TQuorSoftLabel::Loaded() {
+void OutlinedLabel::Loaded() {
     AdjustBounds();
 }
 
-void TQuorSoftLabel::RepaintNow() {
+void OutlinedLabel::RepaintNow() {
     repaint();
 }
 
-void TQuorSoftLabel::RedrawIf(bool changed) {
+void OutlinedLabel::RedrawIf(bool changed) {
     if (changed)
         update();
 }
 
-void TQuorSoftLabel::RedrawStep() {
+void OutlinedLabel::RedrawStep() {
     if (transparent_)
         update();
     else
         repaint();
 }
 
-void TQuorSoftLabel::PaintOverScreen() {
+void OutlinedLabel::PaintOverScreen() {
     // Qt paints a see-through widget's parent under it first; claiming opacity for this one paint
     // makes it draw over whatever the window's surface already holds there, as the label's own
     // immediate paint does. A hidden label has nothing on screen: its next paint shows the caption.
@@ -169,7 +171,7 @@ void TQuorSoftLabel::PaintOverScreen() {
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
-void TQuorSoftLabel::AdjustBounds() {
+void OutlinedLabel::AdjustBounds() {
     if (!autoSize_)
         return;
     // The plain caption's extent, without room for effect or outline. An empty caption (or a lone
@@ -177,25 +179,25 @@ void TQuorSoftLabel::AdjustBounds() {
     QString text = caption_;
     if (text.isEmpty() || (showAccelChar_ && text == QStringLiteral("&")))
         text += QLatin1Char(' ');
-    const int flags = CaptionTextFlags(taLeftJustify, wordWrap_, showAccelChar_);
+    const int flags = CaptionTextFlags(TextAlignment::Left, wordWrap_, showAccelChar_);
     const QRect extent = fontMetrics().boundingRect(QRect(0, 0, wordWrap_ ? width() : 0, 0), flags, text);
     int left = x();
-    if (alignment_ == taRightJustify)
+    if (alignment_ == TextAlignment::Right)
         left += width() - extent.width();
     setGeometry(left, y(), extent.width(), extent.height());
 }
 
-void TQuorSoftLabel::paintEvent(QPaintEvent*) {
+void OutlinedLabel::paintEvent(QPaintEvent*) {
     const auto mask =
         RenderCaptionMask(caption_, font(), size(), CaptionTextFlags(alignment_, wordWrap_, showAccelChar_),
                           logicalDpiX(), logicalDpiY());
-    const auto copies = outlined_text::PaintCopies(looks_.Current(), isEnabled(), fontColor_);
-    const PixelImage picture = outlined_text::PaintOutlinedText(mask, color_, copies);
+    const auto copies = PaintCopies(looks_.Current(), isEnabled(), fontColor_);
+    const PixelImage picture = PaintOutlinedText(mask, color_, copies);
     QPainter painter(this);
     painter.drawImage(0, 0, transparent_ ? KeyedOut(picture, color_) : QImageFromPixelImage(picture));
 }
 
-void TQuorSoftLabel::enterEvent(QEnterEvent* event) {
+void OutlinedLabel::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
     looks_.ApplyOnMouseLook();
     if (isEnabled())
@@ -203,7 +205,7 @@ void TQuorSoftLabel::enterEvent(QEnterEvent* event) {
     emit MouseEnter(this);
 }
 
-void TQuorSoftLabel::leaveEvent(QEvent* event) {
+void OutlinedLabel::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     looks_.RestoreNormalLook();
     if (isEnabled())
@@ -211,7 +213,7 @@ void TQuorSoftLabel::leaveEvent(QEvent* event) {
     emit MouseLeave(this);
 }
 
-void TQuorSoftLabel::mousePressEvent(QMouseEvent* event) {
+void OutlinedLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (looks_.PaintOnClick()) {
             looks_.ShowSavedLook();
@@ -223,7 +225,7 @@ void TQuorSoftLabel::mousePressEvent(QMouseEvent* event) {
     emit MouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TQuorSoftLabel::mouseReleaseEvent(QMouseEvent* event) {
+void OutlinedLabel::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         if (looks_.PaintOnClick()) {
@@ -238,7 +240,7 @@ void TQuorSoftLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TQuorSoftLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     // Qt's default treats the second press of a double click as a fresh press, and its release
     // would click again: a caption such as "Conectar" would connect and disconnect at once. The
     // press is still reported, but it changes no look and arms no click.
@@ -246,7 +248,7 @@ void TQuorSoftLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit MouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void TQuorSoftLabel::changeEvent(QEvent* event) {
+void OutlinedLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     switch (event->type()) {
     case QEvent::FontChange:
@@ -260,3 +262,5 @@ void TQuorSoftLabel::changeEvent(QEvent* event) {
         break;
     }
 }
+
+} // namespace suporte

@@ -8,11 +8,13 @@
 #include <QWidget>
 #include <memory>
 
+namespace suporte {
+
 // A push button drawn entirely from one picture, its glyph. The colour of the glyph's top-left
 // pixel marks what lies outside the button: the widget is masked to the glyph's shape grown by one
 // pixel, so clicks outside the shape fall through to what lies beneath. It paints one of up to
 // three images prepared whenever the glyph or a look setting changes: up, down (pressed) and hot
-// (pointer over it, dxfFlat only). The pixel work lives in PictureButtonPixels; this class applies
+// (pointer over it, ButtonStyle::Flat only). The pixel work lives in PictureButtonPixels; this class applies
 // it and keeps the press state.
 //
 // With GroupIndex 0 it is an ordinary push button. With a GroupIndex it latches: released over its
@@ -21,12 +23,12 @@
 //
 // Setters store the value and act at once (rebuilding the outline or the images, or repainting);
 // writing the value already held changes nothing, out-of-range values are dropped.
-class TdxfPictureButton : public QWidget {
+class PictureButton : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TdxfPictureButton(QWidget* parent);
-    ~TdxfPictureButton() override;
+    explicit PictureButton(QWidget* parent);
+    ~PictureButton() override;
 
     // Copies the picture. A non-empty one rebuilds outline and images and resizes the button to
     // the picture grown by 2 in each direction, keeping its position; an empty one changes only
@@ -41,15 +43,15 @@ public:
     void SetButtonVisible(bool visible);
     bool ButtonVisible() const { return buttonVisible_; }
 
-    void SetStyle(TdxfButtonStyle style);
-    TdxfButtonStyle Style() const { return style_; }
+    void SetStyle(ButtonStyle style);
+    ButtonStyle Style() const { return style_; }
 
     // The down image's fill settings. Changing them rebuilds nothing until the next rebuild.
-    TdxfDither& Dither() { return *dither_; }
-    const TdxfDither& Dither() const { return *dither_; }
+    DitherSettings& Dither() { return *dither_; }
+    const DitherSettings& Dither() const { return *dither_; }
     // Makes the button use another settings object (shared, so either side may outlive the other)
     // and rebuilds the images. Null or the object already in use changes nothing.
-    void SetDither(std::shared_ptr<TdxfDither> dither);
+    void SetDither(std::shared_ptr<DitherSettings> dither);
 
     // Stored only: no state change, no notification, no repaint.
     void SetGroupIndex(int groupIndex) { groupIndex_ = groupIndex; }
@@ -95,7 +97,7 @@ protected:
 private:
     void BuildShape();
     void BuildStateImages();
-    TColor Background() const;
+    PixelColor Background() const;
     bool OutlineContains(QPoint point) const;
 
     // The press-state steps; each runs after the signals of the same event went out.
@@ -106,13 +108,13 @@ private:
     void FollowPointer(QPoint position);
     void SetAllStates(bool value);
     void NotifyGroup();
-    void GroupPressed(int groupIndex, const TdxfPictureButton* sender);
+    void GroupPressed(int groupIndex, const PictureButton* sender);
 
     QImage glyphImage_;
     PixelImage glyph_;
     bool buttonVisible_ = true;
-    TdxfButtonStyle style_ = dxfHighlight;
-    std::shared_ptr<TdxfDither> dither_;
+    ButtonStyle style_ = ButtonStyle::Highlight;
+    std::shared_ptr<DitherSettings> dither_;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
 
@@ -121,7 +123,7 @@ private:
     bool pressed_ = false;
     bool mouseInside_ = false;
     bool shapeReady_ = false;
-    TColor keyColor_ = clBlack;
+    PixelColor keyColor_ = colors::Black;
 
     enum class OutlineState { None, Hidden, Shape };
     OutlineState outlineState_ = OutlineState::None;
@@ -134,3 +136,5 @@ private:
     bool clickStarted_ = false;
     bool doubleClickPress_ = false;
 };
+
+} // namespace suporte

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PictureData.h"
 #include "PixelImage.h"
-#include "TPicture.h"
 
 #include <QImage>
 #include <QWidget>
+
+namespace suporte {
 
 // Where a picture of the given size goes inside a control of the given size: at its natural size
 // at the top-left corner; with `stretch` filling the control; with `proportional` scaled to fit
@@ -16,14 +18,14 @@ PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth,
 // A control that shows a picture and nothing else. It has no window of its own and paints no
 // background: what the picture leaves uncovered, or leaves out as transparent, shows its parent.
 // The whole rectangle of the control takes the mouse, transparent pixels included.
-class TImage : public QWidget {
+class PictureView : public QWidget {
     Q_OBJECT
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit PictureView(QWidget* parent = nullptr);
 
-    const TPicture& Picture() const { return picture_; }
+    const PictureData& Picture() const { return picture_; }
     // Takes a copy of `picture`; a bitmap gets this control's Transparent setting.
-    void SetPicture(const TPicture& picture);
+    void SetPicture(const PictureData& picture);
     // On: the control takes its picture's size whenever the picture changes (an empty picture
     // leaves the size alone).
     bool AutoSize() const { return autoSize_; }
@@ -58,7 +60,7 @@ private:
     void PictureChanged();
     void FitToPicture();
 
-    TPicture picture_;
+    PictureData picture_;
     QImage drawing_; // picture_.DrawingImage(), kept ready for painting
     bool autoSize_ = false;
     bool center_ = false;
@@ -66,3 +68,5 @@ private:
     bool proportional_ = false;
     bool transparent_ = false;
 };
+
+} // namespace suporte

@@ -1,73 +1,75 @@
-#include "TPicture.h"
+#include "PictureData.h"
 
 #include "ControlError.h"
 #include "QtPixels.h"
 
-TPicture TPicture::FromBitmap(const PixelImage& pixels) {
+namespace suporte {
+
+PictureData PictureData::FromBitmap(const PixelImage& pixels) {
     if (pixels.Empty())
         return {};
     QImage image = QImageFromPixelImage(pixels);
-    return TPicture(TPictureKind::pkBitmap, std::move(image), std::make_shared<const PixelImage>(pixels));
+    return PictureData(PictureKind::Bitmap, std::move(image), std::make_shared<const PixelImage>(pixels));
 }
 
-TPicture TPicture::FromBitmap(const QImage& image) {
+PictureData PictureData::FromBitmap(const QImage& image) {
     if (image.isNull())
         return {};
     // One conversion each way is enough: the loaded image is already what gets drawn.
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     auto pixels = std::make_shared<const PixelImage>(PixelImageFromQImage(rgb));
-    return TPicture(TPictureKind::pkBitmap, std::move(rgb), std::move(pixels));
+    return PictureData(PictureKind::Bitmap, std::move(rgb), std::move(pixels));
 }
 
-TPicture TPicture::FromJpeg(const QImage& decoded) {
+PictureData PictureData::FromJpeg(const QImage& decoded) {
     if (decoded.isNull())
         return {};
-    return TPicture(TPictureKind::pkJpeg, decoded.convertToFormat(QImage::Format_RGB32), nullptr);
+    return PictureData(PictureKind::Jpeg, decoded.convertToFormat(QImage::Format_RGB32), nullptr);
 }
 
-TPicture TPicture::FromIcon(const QImage& image) {
+PictureData PictureData::FromIcon(const QImage& image) {
     if (image.isNull())
         return {};
-    return TPicture(TPictureKind::pkIcon, image.convertToFormat(QImage::Format_ARGB32_Premultiplied), nullptr);
+    return PictureData(PictureKind::Icon, image.convertToFormat(QImage::Format_ARGB32_Premultiplied), nullptr);
 }
 
-TColor TPicture::TransparentColor() const {
+PixelColor PictureData::TransparentColor() const {
     if (!IsBitmap())
-        return clNone;
-    if (mode_ == TTransparentMode::tmFixed)
+        return colors::NoColor;
+    if (mode_ == TransparentColorMode::Fixed)
         return fixedTransparentColor_;
     return pixels_->At(0, pixels_->height - 1);
 }
 
-void TPicture::SetTransparentColor(TColor color) {
+void PictureData::SetTransparentColor(PixelColor color) {
     fixedTransparentColor_ = color;
-    mode_ = TTransparentMode::tmFixed;
+    mode_ = TransparentColorMode::Fixed;
 }
 
-void TPicture::RequireBitmap() const {
-    if (kind_ == TPictureKind::pkJpeg || kind_ == TPictureKind::pkIcon)
+void PictureData::RequireBitmap() const {
+    if (kind_ == PictureKind::Jpeg || kind_ == PictureKind::Icon)
         throw ControlError(kImageNeedsBitmap);
 }
 
-const PixelImage& TPicture::Pixels() const {
+const PixelImage& PictureData::Pixels() const {
     RequireBitmap();
     static const PixelImage none;
     return pixels_ ? *pixels_ : none;
 }
 
-std::optional<TColor> TPicture::Pixel(int x, int y) const {
+std::optional<PixelColor> PictureData::Pixel(int x, int y) const {
     const PixelImage& pixels = Pixels();
     if (!pixels.Contains(x, y))
         return std::nullopt;
     return pixels.At(x, y);
 }
 
-QImage TPicture::DrawingImage() const {
+QImage PictureData::DrawingImage() const {
     if (!IsBitmap() || !transparent_)
         return image_;
     // Compared on the bitmap's own RGB values, exactly, as the transparent colour is defined. The
     // drawn image holds the same values with opaque alpha, so its rows are read directly.
-    const TColor key = TransparentColor();
+    const PixelColor key = TransparentColor();
     const QRgb keyRgb = qRgb(RedOf(key), GreenOf(key), BlueOf(key)) & 0xFFFFFFu;
     QImage out(image_.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image_.height(); ++y) {
@@ -80,3 +82,5 @@ QImage TPicture::DrawingImage() const {
     }
     return out;
 }
+
+} // namespace suporte

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "TColor.h"
-#include "TImage.h"
+#include "PictureView.h"
+#include "PixelColor.h"
 
 #include <QPoint>
 #include <QPointer>
 
 class QWidget;
 
+namespace suporte {
+
 // A form's border style as far as the window system here knows one: with the usual frame and
 // title bar, or none at all (the top-level window carries Qt::FramelessWindowHint).
-enum class TFormBorderStyle { bsNone, bsSizeable };
+enum class BorderStyle { Frameless, Sizeable };
 
-TFormBorderStyle FormBorderStyle(const QWidget* form);
+BorderStyle BorderStyleOf(const QWidget* form);
 // Changing the style re-creates the form's native window, which hides it; a form that was shown
 // is shown again, as a change of border style alone does not hide a form. Setting the style the
 // form already has does nothing.
-void SetFormBorderStyle(QWidget* form, TFormBorderStyle style);
+void SetBorderStyle(QWidget* form, BorderStyle style);
 
 // A picture control that gives its form the outline of its picture. While Active, the form has
 // no frame, every pixel of the key colour (the picture's top-left pixel) is cut out of the form's
@@ -25,14 +27,14 @@ void SetFormBorderStyle(QWidget* form, TFormBorderStyle style);
 // drag distance with the button held: a mere click moves nothing. The outline is built at each
 // assignment of Active and at no other time: a new picture or position shows only after Active is
 // set again.
-class TdxfShapedForm : public TImage {
+class ShapedWindow : public PictureView {
     Q_OBJECT
 public:
     // `owner` must be a form (a top-level widget), else this fails with ControlError
     // (kInvalidClassTypecast). The control lives in `parent`, or in the form when there is none.
-    // Starts at 105 x 105 with AutoSize and AlwaysMove on, Active off and CaptionColor clBlack,
+    // Starts at 105 x 105 with AutoSize and AlwaysMove on, Active off and CaptionColor colors::Black,
     // and records the form's border style for a later RemoveShape.
-    TdxfShapedForm(QObject* owner, QWidget* parent);
+    ShapedWindow(QObject* owner, QWidget* parent);
 
     bool Active() const { return active_; }
     // Every assignment acts, also of the value already held: true builds the outline anew, false
@@ -40,12 +42,12 @@ public:
     // ControlError (kImageNeedsBitmap) when the picture is not a bitmap; the form has lost its
     // frame by then, and Active stays on.
     void SetActive(bool on);
-    TColor CaptionColor() const { return captionColor_; }
-    void SetCaptionColor(TColor color) { captionColor_ = color; }
+    PixelColor CaptionColor() const { return captionColor_; }
+    void SetCaptionColor(PixelColor color) { captionColor_ = color; }
     bool AlwaysMove() const { return alwaysMove_; }
     void SetAlwaysMove(bool on) { alwaysMove_ = on; }
 
-    QWidget* OwnerForm() const { return ownerForm_; }
+    QWidget* OwnerWindow() const { return ownerWindow_; }
     // Whether a qualifying press waits for the pointer to move far enough to start the drag.
     bool MoveArmed() const { return drag_.stage == DragStage::Armed; }
     // Whether a drag is under way that this control carries out itself because no window
@@ -62,7 +64,7 @@ protected:
 private:
     void ApplyShape();
     void RemoveShape();
-    QPoint OriginInForm() const;
+    QPoint OriginInWindow() const;
     void StartMove(QPoint pointerGlobal);
     void MoveByHand(QPoint pointerGlobal);
 
@@ -70,13 +72,15 @@ private:
     struct Drag {
         DragStage stage = DragStage::None;
         QPoint pressGlobal;
-        QPoint formStart; // the form's client area on the screen at the press
+        QPoint windowStart; // the form's client area on the screen at the press
     };
 
     bool active_ = false;
-    QPointer<QWidget> ownerForm_;
-    TColor captionColor_ = clBlack;
-    TFormBorderStyle savedBorderStyle_ = TFormBorderStyle::bsSizeable;
+    QPointer<QWidget> ownerWindow_;
+    PixelColor captionColor_ = colors::Black;
+    BorderStyle savedBorderStyle_ = BorderStyle::Sizeable;
     bool alwaysMove_ = true;
     Drag drag_;
 };
+
+} // namespace suporte

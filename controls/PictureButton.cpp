@@ -1,4 +1,4 @@
-#include "dxfPictureButton.h"
+#include "PictureButton.h"
 
 #include "PictureButtonPixels.h"
 #include "QtPixels.h"
@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+
+namespace suporte {
 
 namespace {
 
@@ -19,19 +21,19 @@ QRegion NothingInside() {
 
 } // namespace
 
-TdxfPictureButton::TdxfPictureButton(QWidget* parent) : QWidget(parent), dither_(std::make_shared<TdxfDither>()) {
+PictureButton::PictureButton(QWidget* parent) : QWidget(parent), dither_(std::make_shared<DitherSettings>()) {
     resize(40, 40);
     // Move signals go out for every move over the button, not only while a button is held.
     setMouseTracking(true);
-    dither_->SetColor(clNone);
-    dither_->SetStyle(dxfFill);
+    dither_->SetColor(colors::NoColor);
+    dither_->SetStyle(DitherStyle::Fill);
     // No autoFillBackground and no WA_OpaquePaintEvent: the button never erases anything, and
     // where it paints nothing (the strips right and below the image) the parent shows through.
 }
 
-TdxfPictureButton::~TdxfPictureButton() = default;
+PictureButton::~PictureButton() = default;
 
-void TdxfPictureButton::SetGlyph(const QImage& picture) {
+void PictureButton::SetGlyph(const QImage& picture) {
     glyphImage_ = picture;
     glyph_ = PixelImageFromQImage(picture);
     if (!glyph_.Empty()) {
@@ -41,11 +43,11 @@ void TdxfPictureButton::SetGlyph(const QImage& picture) {
     update();
 }
 
-QImage TdxfPictureButton::Glyph() const {
+QImage PictureButton::Glyph() const {
     return glyphImage_;
 }
 
-void TdxfPictureButton::SetButtonVisible(bool visible) {
+void PictureButton::SetButtonVisible(bool visible) {
     // Rebuilds also when the flag does not change: that is how a glyph assigned while hidden gets
     // its outline and images.
     buttonVisible_ = visible;
@@ -54,8 +56,8 @@ void TdxfPictureButton::SetButtonVisible(bool visible) {
     update();
 }
 
-void TdxfPictureButton::SetStyle(TdxfButtonStyle style) {
-    if (style > dxfRaised || style == style_)
+void PictureButton::SetStyle(ButtonStyle style) {
+    if (style > ButtonStyle::Raised || style == style_)
         return;
     style_ = style;
     if (shapeReady_)
@@ -63,7 +65,7 @@ void TdxfPictureButton::SetStyle(TdxfButtonStyle style) {
     update();
 }
 
-void TdxfPictureButton::SetDither(std::shared_ptr<TdxfDither> dither) {
+void PictureButton::SetDither(std::shared_ptr<DitherSettings> dither) {
     if (!dither || dither == dither_)
         return;
     dither_ = std::move(dither);
@@ -72,7 +74,7 @@ void TdxfPictureButton::SetDither(std::shared_ptr<TdxfDither> dither) {
     update();
 }
 
-void TdxfPictureButton::SetDown(bool down) {
+void PictureButton::SetDown(bool down) {
     if (groupIndex_ == 0)
         down = false;
     if (down == down_)
@@ -84,32 +86,32 @@ void TdxfPictureButton::SetDown(bool down) {
         NotifyGroup();
 }
 
-void TdxfPictureButton::PerformClick() {
+void PictureButton::PerformClick() {
     if (isEnabled())
         emit Click();
 }
 
-void TdxfPictureButton::Loaded() {
+void PictureButton::Loaded() {
     BuildShape();
     update();
 }
 
-void TdxfPictureButton::BuildShape() {
-    const auto outline = PictureButtonPixels::BuildOutline(glyph_, buttonVisible_);
+void PictureButton::BuildShape() {
+    const auto outline = BuildOutline(glyph_, buttonVisible_);
     shapeReady_ = true;
     switch (outline.kind) {
-    case PictureButtonPixels::OutlineKind::Hidden:
+    case OutlineKind::Hidden:
         // The images and the key colour stay as they were; they are rebuilt when shown again.
         outlineState_ = OutlineState::Hidden;
         outline_ = QRegion();
         setMask(NothingInside());
         return;
-    case PictureButtonPixels::OutlineKind::WholeRectangle:
+    case OutlineKind::WholeRectangle:
         outlineState_ = OutlineState::None;
         outline_ = QRegion();
         clearMask();
         break;
-    case PictureButtonPixels::OutlineKind::Shape:
+    case OutlineKind::Shape:
         outlineState_ = OutlineState::Shape;
         outline_ = RegionFromRects(outline.rects);
         setMask(outline_);
@@ -119,27 +121,27 @@ void TdxfPictureButton::BuildShape() {
     BuildStateImages();
 }
 
-TColor TdxfPictureButton::Background() const {
+PixelColor PictureButton::Background() const {
     // The palette is inherited from the parent, so this is the parent's colour unless someone
     // gives the button its own.
     const QColor c = palette().color(QPalette::Window);
     return RgbColor(c.red(), c.green(), c.blue());
 }
 
-void TdxfPictureButton::BuildStateImages() {
-    PictureButtonPixels::StateImageSettings settings;
+void PictureButton::BuildStateImages() {
+    StateImageSettings settings;
     settings.style = style_;
     settings.ditherStyle = dither_->Style();
     settings.ditherColor = dither_->Color();
     settings.background = Background();
-    const auto images = PictureButtonPixels::BuildStateImages(glyph_, keyColor_, settings);
+    const auto images = suporte::BuildStateImages(glyph_, keyColor_, settings);
     upImage_ = QImageFromPixelImage(images.up);
     downImage_ = QImageFromPixelImage(images.down);
-    if (style_ == dxfFlat)
+    if (style_ == ButtonStyle::Flat)
         hotImage_ = QImageFromPixelImage(images.hot);
 }
 
-bool TdxfPictureButton::OutlineContains(QPoint point) const {
+bool PictureButton::OutlineContains(QPoint point) const {
     switch (outlineState_) {
     case OutlineState::None:
         return rect().contains(point);
@@ -151,10 +153,10 @@ bool TdxfPictureButton::OutlineContains(QPoint point) const {
     return false;
 }
 
-void TdxfPictureButton::paintEvent(QPaintEvent*) {
+void PictureButton::paintEvent(QPaintEvent*) {
     if (glyph_.width == 0 && glyph_.height == 0)
         return;
-    const QImage& image = down_ ? downImage_ : (style_ == dxfFlat && mouseInside_ ? hotImage_ : upImage_);
+    const QImage& image = down_ ? downImage_ : (style_ == ButtonStyle::Flat && mouseInside_ ? hotImage_ : upImage_);
     if (image.isNull())
         return;
     QPainter painter(this);
@@ -165,8 +167,8 @@ void TdxfPictureButton::paintEvent(QPaintEvent*) {
 // the window. Nothing here keeps a reference across an emit: the state steps after it read the
 // button's flags as they are then, and nothing runs once the button is gone.
 
-void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
-    const QPointer<TdxfPictureButton> self(this);
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    const QPointer<PictureButton> self(this);
     const QPoint position = event->position().toPoint();
     FollowPointer(position);
     if (event->button() != Qt::LeftButton) {
@@ -179,8 +181,8 @@ void TdxfPictureButton::mousePressEvent(QMouseEvent* event) {
         PressStep();
 }
 
-void TdxfPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPointer<TdxfPictureButton> self(this);
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPointer<PictureButton> self(this);
     const QPoint position = event->position().toPoint();
     FollowPointer(position);
     if (event->button() == Qt::LeftButton) {
@@ -199,8 +201,8 @@ void TdxfPictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
         mousePressEvent(event);
 }
 
-void TdxfPictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointer<TdxfPictureButton> self(this);
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointer<PictureButton> self(this);
     const QPoint position = event->position().toPoint();
     FollowPointer(position);
     if (event->button() != Qt::LeftButton) {
@@ -221,15 +223,15 @@ void TdxfPictureButton::mouseReleaseEvent(QMouseEvent* event) {
         ReleaseStep();
 }
 
-void TdxfPictureButton::mouseMoveEvent(QMouseEvent* event) {
-    const QPointer<TdxfPictureButton> self(this);
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    const QPointer<PictureButton> self(this);
     const QPoint position = event->position().toPoint();
     emit MouseMove(event->modifiers(), position);
     if (self)
         FollowPointer(position);
 }
 
-void TdxfPictureButton::FollowPointer(QPoint position) {
+void PictureButton::FollowPointer(QPoint position) {
     // While a mouse button is held Qt sends no enter or leave to the widget that got the press,
     // and a press can arrive before any enter. The pointer is over the button when it is over its
     // outline, so every mouse event with a position settles that as an enter or leave would.
@@ -240,27 +242,27 @@ void TdxfPictureButton::FollowPointer(QPoint position) {
         LeaveStep();
 }
 
-void TdxfPictureButton::enterEvent(QEnterEvent*) {
+void PictureButton::enterEvent(QEnterEvent*) {
     EnterStep();
 }
 
-void TdxfPictureButton::leaveEvent(QEvent*) {
+void PictureButton::leaveEvent(QEvent*) {
     LeaveStep();
 }
 
-void TdxfPictureButton::changeEvent(QEvent* event) {
+void PictureButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // No separate disabled look: the same images, repainted.
     if (event->type() == QEvent::EnabledChange)
         update();
 }
 
-void TdxfPictureButton::resizeEvent(QResizeEvent* event) {
+void PictureButton::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     update();
 }
 
-void TdxfPictureButton::PressStep() {
+void PictureButton::PressStep() {
     if (!isEnabled() || latched_)
         return;
     down_ = true;
@@ -268,49 +270,50 @@ void TdxfPictureButton::PressStep() {
     update();
 }
 
-void TdxfPictureButton::ReleaseStep() {
-    if (groupIndex_ == 0 || !mouseInside_) {
-        // A latched group button released off its shape pops up, without telling the group.
+void PictureButton::ReleaseStep() {
+    // A latched group button released off its shape pops up, without telling the group; so does
+    // one released on it when the group may be all up.
+    if (groupIndex_ == 0 || !mouseInside_ || (isEnabled() && latched_ && allowAllUp_)) {
         SetAllStates(false);
     } else if (isEnabled() && !latched_) {
         SetAllStates(true);
         NotifyGroup();
-    } else if (isEnabled() && latched_ && allowAllUp_) {
-        SetAllStates(false);
     }
 }
 
-void TdxfPictureButton::EnterStep() {
+void PictureButton::EnterStep() {
     mouseInside_ = true;
     down_ = latched_ || pressed_;
     update();
 }
 
-void TdxfPictureButton::LeaveStep() {
+void PictureButton::LeaveStep() {
     mouseInside_ = false;
     down_ = groupIndex_ != 0 ? latched_ : false;
     update();
 }
 
-void TdxfPictureButton::SetAllStates(bool value) {
+void PictureButton::SetAllStates(bool value) {
     latched_ = value;
     down_ = value;
     pressed_ = value;
     update();
 }
 
-void TdxfPictureButton::NotifyGroup() {
+void PictureButton::NotifyGroup() {
     if (groupIndex_ == 0 || !parentWidget())
         return;
     // Every sibling hears it, the sender included, in child order.
     const QObjectList siblings = parentWidget()->children();
     for (QObject* child : siblings)
-        if (auto* button = qobject_cast<TdxfPictureButton*>(child))
+        if (auto* button = qobject_cast<PictureButton*>(child))
             button->GroupPressed(groupIndex_, this);
 }
 
-void TdxfPictureButton::GroupPressed(int groupIndex, const TdxfPictureButton* sender) {
+void PictureButton::GroupPressed(int groupIndex, const PictureButton* sender) {
     if (groupIndex != groupIndex_ || sender == this || !down_)
         return;
     SetAllStates(false);
 }
+
+} // namespace suporte

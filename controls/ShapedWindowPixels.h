@@ -4,10 +4,11 @@
 
 #include <vector>
 
+namespace suporte {
+
 // The outline of a shaped window, worked out from its picture alone: which pixels of the window
 // stay and which are cut out. No window system is involved, so the widget only has to hand the
 // result to the window (as its mask).
-namespace shaped_form {
 
 // Where the picture's pixel (0, 0) lies in the window that takes the outline.
 struct Origin {
@@ -24,4 +25,4 @@ struct Origin {
 // RegionFromRects expects. An empty picture gives no rectangles.
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin = {});
 
-} // namespace shaped_form
+} // namespace suporte

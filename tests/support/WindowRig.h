@@ -2,15 +2,15 @@
 
 // The main window with real widgets and a real browser talking to the reference help desk, and
 // fakes for what lies outside: program starts, top-level windows, sockets, message boxes, time.
-#include "ApplicationShell.h"
-#include "QtBrowser.h"
-#include "TFrm_Suporte.h"
-#include "connection/ManualTimer.h"
+#include "app/ApplicationShell.h"
+#include "app/MainWindow.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
+#include "fakes/ManualTimer.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+namespace suporte {
 
 // Message boxes answered by the test: each question takes the next queued answer (Yes/OK when
 // none is queued) and every box is recorded.
@@ -63,7 +65,7 @@ struct WindowRig {
     HelpDeskProcess desk{0, 1};
     // Whether a tray host shows the icon (the offscreen platform has none).
     bool notificationArea = true;
-    std::unique_ptr<TFrm_Suporte> window;
+    std::unique_ptr<MainWindow> window;
 
     WindowRig() {
         std::filesystem::create_directories(folder);
@@ -91,7 +93,7 @@ struct WindowRig {
         services.notificationAreaAvailable = [this] {
             return notificationArea;
         };
-        window = std::make_unique<TFrm_Suporte>(std::move(services));
+        window = std::make_unique<MainWindow>(std::move(services));
     }
 
     void ServerRuns(bool runs) { server.Runs(runs); }
@@ -112,9 +114,11 @@ struct WindowRig {
 class ShownWindowTest : public ::testing::Test {
 protected:
     WindowRig rig;
-    TFrm_Suporte& w = *rig.window;
+    MainWindow& w = *rig.window;
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
 };
+
+} // namespace suporte

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Browser.h"
+#include "platform/Browser.h"
 
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // Records navigations; the test delivers completed documents itself.
 class FakeBrowser final : public Browser {
@@ -36,3 +38,5 @@ public:
     std::function<void(LoadFailure)> onFailed;
     int stops = 0;
 };
+
+} // namespace suporte

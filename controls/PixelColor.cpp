@@ -1,12 +1,14 @@
-#include "TColor.h"
+#include "PixelColor.h"
 
 #include <array>
 
-TColor ResolveColor(TColor c) {
+namespace suporte {
+
+PixelColor ResolveColor(PixelColor c) {
     if (!IsSystemColor(c))
-        return c == clNone ? clBlack : (c & 0x00FFFFFFu);
+        return c == colors::NoColor ? colors::Black : (c & 0x00FFFFFFu);
     // Index by COLOR_ constant; the values are the classic Windows scheme.
-    static constexpr std::array<TColor, 31> scheme = {
+    static constexpr std::array<PixelColor, 31> scheme = {
         RgbColor(212, 208, 200), // 0  scroll bar
         RgbColor(58, 110, 165),  // 1  background
         RgbColor(10, 36, 106),   // 2  active caption
@@ -40,5 +42,7 @@ TColor ResolveColor(TColor c) {
         RgbColor(236, 233, 216), // 30 menu bar
     };
     const auto index = c & 0xFFu;
-    return index < scheme.size() ? scheme[index] : clBlack;
+    return index < scheme.size() ? scheme[index] : colors::Black;
 }
+
+} // namespace suporte

@@ -1,6 +1,6 @@
 // The hidden browser over TLS, against help desks on 127.0.0.1 that serve certificates of
 // throwaway CAs made for this run.
-#include "QtBrowser.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/TestPki.h"
 
@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace suporte {
 
 namespace {
 
@@ -145,3 +147,5 @@ TEST_F(BrowserTls, AConnectionLostAfterTheHandshakeIsANetworkFailure) {
 }
 
 } // namespace
+
+} // namespace suporte

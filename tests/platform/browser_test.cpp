@@ -1,6 +1,6 @@
 // The hidden browser over real HTTP, against the reference help desk on 127.0.0.1.
-#include "DocumentText.h"
-#include "QtBrowser.h"
+#include "platform/DocumentText.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 
 #include <QCoreApplication>
@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace suporte {
 
 namespace {
 
@@ -290,3 +292,5 @@ TEST(DocumentText, TakesTheVisibleTextOfHtmlInItsCharset) {
 }
 
 } // namespace
+
+} // namespace suporte

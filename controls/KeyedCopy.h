@@ -1,15 +1,16 @@
 #pragma once
 
+#include "PixelColor.h"
 #include "PixelImage.h"
-#include "TColor.h"
 
 #include <cstdint>
+
+namespace suporte {
 
 // The keyed copy of the outlined label: drawing a picture so that the pixels of one colour are
 // left out and whatever lies under them stays. Built, as on the window system, from a
 // colour-to-monochrome mask and three raster operations, here over plain pixel buffers.
 // Palettes play no part on true-colour buffers and are left out.
-namespace quorpack {
 
 // The raster operations the keyed copy is made of, with the window system's codes.
 enum class RasterOp : std::uint32_t {
@@ -28,7 +29,7 @@ void StretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, const P
                 int srcW, int srcH, RasterOp op);
 
 // The colour-to-monochrome conversion: white (1) where a pixel equals background, black (0) elsewhere.
-PixelImage MonochromeFromColor(const PixelImage& src, TColor background);
+PixelImage MonochromeFromColor(const PixelImage& src, PixelColor background);
 
 // A destination canvas: its pixels and the raster operation of its plain copies.
 struct Canvas {
@@ -46,21 +47,21 @@ struct Bitmap {
 };
 
 // Copies the source rectangle of src onto the destination rectangle of dst, stretching as
-// StretchBlt does, except that where the source pixel equals key (a TColor, resolved to RGB) the
+// StretchBlt does, except that where the source pixel equals key (a PixelColor, resolved to RGB) the
 // destination keeps its pixel. The destination is written once, at the end, so it never shows the
 // intermediate black holes. Parts of the source rectangle outside src count as key-coloured: they
 // leave the destination alone instead of drawing whatever a fresh surface happens to hold.
 void KeyedStretchBlt(PixelImage& dst, int dstX, int dstY, int dstW, int dstH, const PixelImage& src, int srcX, int srcY,
-                     int srcW, int srcH, TColor key);
+                     int srcW, int srcH, PixelColor key);
 
 // The keyed copy of a bitmap with the defaults of a canvas call: a zero or negative destination
 // width or height becomes the bitmap's; a zero or negative source width or height makes the
-// source the whole bitmap. Key clNone makes it a plain copy with the canvas's copy mode. A
+// source the whole bitmap. Key colors::NoColor makes it a plain copy with the canvas's copy mode. A
 // monochrome bitmap is always keyed on white.
-void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, TColor key, int dstX, int dstY, int dstW, int dstH, int srcX,
+void StretchBitmapKeyed(Canvas dst, Bitmap bitmap, PixelColor key, int dstX, int dstY, int dstW, int dstH, int srcX,
                         int srcY, int srcW, int srcH);
 
 // The whole bitmap at (x, y), unscaled, its key-coloured pixels left out.
-void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, TColor key);
+void DrawBitmapKeyed(Canvas dst, int x, int y, Bitmap bitmap, PixelColor key);
 
-} // namespace quorpack
+} // namespace suporte

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ConnectionView.h"
+#include "connection/ConnectionView.h"
 
 #include <string>
 #include <vector>
+
+namespace suporte {
 
 // The main window as the connection sees it, recording every change in order as one line of
 // text, so a test can compare whole sequences.
@@ -52,3 +54,5 @@ public:
         events.push_back("terminate");
     }
 };
+
+} // namespace suporte

@@ -1,8 +1,8 @@
-#include "ShapedFormPixels.h"
+#include "ShapedWindowPixels.h"
 
 #include <algorithm>
 
-namespace shaped_form {
+namespace suporte {
 
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
     std::vector<PixelRect> runs;
@@ -12,16 +12,16 @@ std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
     // dithered or checkered one easily has more than 25,000 runs) keeps its whole outline rather
     // than losing runs or running past the end of a table.
     runs.reserve(static_cast<size_t>(picture.height));
-    const TColor key = picture.At(0, 0);
-    const auto isKey = [key](TColor c) {
+    const PixelColor key = picture.At(0, 0);
+    const auto isKey = [key](PixelColor c) {
         return c == key;
     };
     for (int y = 0; y < picture.height; ++y) {
-        const TColor* const row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
-        const TColor* const end = row + picture.width;
-        const TColor* p = row;
+        const PixelColor* const row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+        const PixelColor* const end = row + picture.width;
+        const PixelColor* p = row;
         while (p != end) {
-            const TColor* const start = std::find_if_not(p, end, isKey);
+            const PixelColor* const start = std::find_if_not(p, end, isKey);
             if (start == end)
                 break;
             // A run still open at the end of its row ends at the picture's edge: its pixels are
@@ -35,4 +35,4 @@ std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin) {
     return runs;
 }
 
-} // namespace shaped_form
+} // namespace suporte

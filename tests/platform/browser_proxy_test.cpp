@@ -1,7 +1,7 @@
 // The hidden browser through the proxy the environment names, against the reference help desk
 // behind a recording proxy on 127.0.0.1. The service is named helpdesk.test, which resolves
 // nowhere: only the proxy, which sends everything to 127.0.0.1, can reach it.
-#include "QtBrowser.h"
+#include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/RecordingProxy.h"
 #include "support/TestPki.h"
@@ -11,6 +11,8 @@
 #include <QSslCertificate>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace suporte {
 
 namespace {
 
@@ -124,3 +126,5 @@ TEST_F(BrowserProxy, TheProgramsBrowserTakesTheProxyFromTheEnvironment) {
 }
 
 } // namespace
+
+} // namespace suporte

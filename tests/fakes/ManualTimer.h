@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Timer.h"
+#include "platform/Timer.h"
 
 #include <cstdint>
 #include <vector>
+
+namespace suporte {
 
 class ManualTimer;
 
@@ -67,3 +69,5 @@ inline void ManualClock::Advance(std::int64_t ms) {
     }
     now_ = end;
 }
+
+} // namespace suporte

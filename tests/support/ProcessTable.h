@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <dirent.h>
 
+namespace suporte {
+
 struct ProcessStatus {
     pid_t pid = 0;
     std::string name; // the kernel's command name, at most 15 bytes
@@ -71,3 +73,5 @@ inline std::vector<ProcessStatus> ChildrenOf(pid_t parent) {
     }
     return children;
 }
+
+} // namespace suporte

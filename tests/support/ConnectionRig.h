@@ -2,23 +2,25 @@
 
 // The whole support connection wired as the window wires it, with every outside part replaced
 // by a recording fake and time by a manual clock.
-#include "ConnectionController.h"
-#include "FakeBrowser.h"
-#include "FakeConnectionView.h"
-#include "InternetProbe.h"
-#include "MachineIdentity.h"
-#include "ManualTimer.h"
-#include "TicketExchange.h"
-#include "VncServerControl.h"
+#include "connection/ConnectionController.h"
+#include "connection/InternetProbe.h"
+#include "connection/MachineIdentity.h"
+#include "connection/TicketExchange.h"
+#include "connection/VncServerControl.h"
+#include "fakes/FakeBrowser.h"
+#include "fakes/FakeConnectionView.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
+#include "fakes/ManualTimer.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+
+namespace suporte {
 
 struct ConnectionRig {
     static constexpr const char* kBase = "http://127.0.0.1:18080/suporte/";
@@ -83,3 +85,5 @@ struct ConnectionRig {
     }
     static std::string Url(const std::string& page) { return kBase + page; }
 };
+
+} // namespace suporte
