@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MainWindowLayout.h"
 #include "QtApplicationShell.h"
+#include "QuitAfterFirstPaint.h"
 #include "WidgetText.h"
 #include "connection/VncServerControl.h"
 #include "controls/HandlerFailure.h"
@@ -45,21 +46,6 @@ public:
 
 private:
     QString title_;
-};
-
-// Quits once the watched window has been painted.
-class FirstPaintWatcher final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
 };
 
 } // namespace
@@ -120,7 +106,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     {
         MainWindow window(std::move(services));
         shell.SetParentWindow(&window);
-        FirstPaintWatcher firstPaint;
+        QuitAfterFirstPaint firstPaint;
         if (options.exitAfterFirstPaint)
             window.installEventFilter(&firstPaint);
         window.show();

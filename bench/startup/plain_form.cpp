@@ -1,12 +1,13 @@
 // The form a developer would have written without the skin: the same title and size, the three
 // captions, the two fields, the memo and one push button, no artwork. Shown, painted once, ended.
 // The client's start-up is measured against this.
+#include "app/QuitAfterFirstPaint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -24,19 +25,10 @@ public:
         Place(new QPushButton("Conectar", this), 57, 303, 79, 43);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-    }
-
 private:
     static void Place(QWidget* child, int left, int top, int width, int height) {
         child->setGeometry(left, top, width, height);
     }
-    bool painted_ = false;
 };
 } // namespace
 
@@ -44,6 +36,8 @@ int main(int, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     PlainForm form;
+    suporte::QuitAfterFirstPaint quit;
+    form.installEventFilter(&quit);
     form.show();
     return QApplication::exec();
 }

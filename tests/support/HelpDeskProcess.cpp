@@ -1,5 +1,7 @@
 #include "HelpDeskProcess.h"
 
+#include "ReadUntilClosed.h"
+
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,13 +67,7 @@ int HelpDeskProcess::Request(const std::string& method, const std::string& pathA
                                                          " HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
     socket.write(request);
     socket.waitForBytesWritten(3000);
-    QByteArray response;
-    const QDeadlineTimer deadline(10000);
-    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        if (socket.waitForReadyRead(200))
-            response += socket.readAll();
-    }
-    response += socket.readAll();
+    const QByteArray response = ReadUntilClosed(socket);
     const int headerEnd = response.indexOf("\r\n\r\n");
     if (body != nullptr)
         *body = headerEnd < 0 ? QByteArray() : response.mid(headerEnd + 4);

@@ -1,5 +1,7 @@
 #include "RecordingProxy.h"
 
+#include "ReadUntilClosed.h"
+
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,13 +38,7 @@ QStringList RecordingProxy::Requests() {
     if (!socket.waitForConnected(3000))
         return {};
     socket.write("GET /registro.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    QByteArray response;
-    const QDeadlineTimer deadline(10000);
-    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        if (socket.waitForReadyRead(200))
-            response += socket.readAll();
-    }
-    response += socket.readAll();
+    const QByteArray response = ReadUntilClosed(socket);
     QStringList requests;
     for (const QJsonValue& entry : QJsonDocument::fromJson(response.mid(response.indexOf("\r\n\r\n") + 4)).array())
         requests << entry.toString();
