@@ -248,17 +248,28 @@ void MainWindow::BindEvents() {
         {"Conectar1", Conectar1}, {"Ocultar1", Ocultar1}, {"Fechar1", Fechar1}};
     const std::map<std::string_view, Timer*> timers = {{"Timer1", Timer1.get()}, {"TimerDelay", TimerDelay.get()}};
 
+    // A row naming a component, event or handler that does not exist stops the start; nothing
+    // is bound in its place.
+    const auto unknownEvent = [](const BindingEntry& b) {
+        return std::logic_error("no event " + std::string(b.event) + " on " + std::string(b.component));
+    };
     for (const BindingEntry& b : layout::Bindings()) {
         if (b.component == "Frm_Suporte") {
             if (b.event == "OnKeyPress")
                 onKeyPress_ = [this](int& key) {
                     EnterMovesFocus(key);
                 };
+            else if (b.event == "OnCreate")
+                onCreate_ = HandlerNamed(b.handler);
+            else if (b.event == "OnDestroy")
+                onDestroy_ = HandlerNamed(b.handler);
+            else if (b.event == "OnClose")
+                onClose_ = HandlerNamed(b.handler);
             else
-                (b.event == "OnCreate"    ? onCreate_
-                 : b.event == "OnDestroy" ? onDestroy_
-                                          : onClose_) = HandlerNamed(b.handler);
-        } else if (b.event == "OnDocumentComplete") {
+                throw unknownEvent(b);
+        } else if (b.component == "WebBrowser1") {
+            if (b.event != "OnDocumentComplete")
+                throw unknownEvent(b);
             WebBrowser1->SetDocumentCompleteHandler([this](const std::string& body) { OnAnswerLoaded(body); });
         } else if (const auto button = buttons.find(b.component); button != buttons.end()) {
             const auto handler = HandlerNamed(b.handler);
@@ -266,13 +277,21 @@ void MainWindow::BindEvents() {
                 connect(button->second, &PictureButton::Click, this, handler);
             else if (b.event == "OnMouseDown")
                 connect(button->second, &PictureButton::MouseDown, this, handler);
-            else
+            else if (b.event == "OnMouseUp")
                 connect(button->second, &PictureButton::MouseUp, this, handler);
+            else
+                throw unknownEvent(b);
         } else if (const auto label = labels.find(b.component); label != labels.end()) {
+            if (b.event != "OnClick")
+                throw unknownEvent(b);
             connect(label->second, &OutlinedLabel::Click, this, HandlerNamed(b.handler));
         } else if (const auto item = items.find(b.component); item != items.end()) {
+            if (b.event != "OnClick")
+                throw unknownEvent(b);
             connect(item->second, &QAction::triggered, this, HandlerNamed(b.handler));
         } else if (const auto timer = timers.find(b.component); timer != timers.end()) {
+            if (b.event != "OnTimer")
+                throw unknownEvent(b);
             timer->second->SetHandler(HandlerNamed(b.handler));
         } else {
             throw std::logic_error("no component named " + std::string(b.component));
