@@ -20,9 +20,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace suporte {
 
@@ -62,11 +65,18 @@ void MainWindow::BuildFromLayout() {
         if (!item->isSeparator())
             SetMenuItemImage(item, item->data().toInt());
 
-    for (QWidget* field :
-         {static_cast<QWidget*>(EdEmpresa), static_cast<QWidget*>(EdSolicitante), static_cast<QWidget*>(MOcorrencia)})
-        field->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(EdEmpresa, EdSolicitante);
-    setTabOrder(EdSolicitante, MOcorrencia);
+    // The tab stops, in the table's tab order.
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (const ComponentEntry& entry : layout::Components())
+        if (entry.tabStop && entry.tabOrder >= 0)
+            if (auto* widget = findChild<QWidget*>(Text(entry.name)))
+                stops.emplace_back(entry.tabOrder, widget);
+    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < stops.size(); ++i) {
+        stops[i].second->setFocusPolicy(Qt::StrongFocus);
+        if (i > 0)
+            setTabOrder(stops[i - 1].second, stops[i].second);
+    }
 
     if (w.keyPreview)
         qApp->installEventFilter(this);
