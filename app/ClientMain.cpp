@@ -39,9 +39,13 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& failure) {
-            QMessageBox::critical(activeWindow(), title_, QString::fromLocal8Bit(failure.what()));
+            ShowFailure(failure);
         }
         return false;
+    }
+    // The one error box: the program's title and the failure's own text.
+    void ShowFailure(const std::exception& failure) {
+        QMessageBox::critical(activeWindow(), title_, QString::fromLocal8Bit(failure.what()));
     }
 
 private:
@@ -75,10 +79,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     auto sockets = MakeSockets();
     auto connections = MakeEstablishedConnections(VncServerControl::kServerFile);
     app.SetTitle(title);
-    SetHandlerFailureReporter([&app, title](const std::exception& failure) {
-        QMessageBox::critical(app.activeWindow(), QStringFromWindows1252(title),
-                              QString::fromLocal8Bit(failure.what()));
-    });
+    SetHandlerFailureReporter([&app](const std::exception& failure) { app.ShowFailure(failure); });
     QtApplicationShell shell(title);
 
     WindowServices services;
