@@ -1,5 +1,7 @@
 #include "Windows1252.h"
 
+#include "Utf8.h"
+
 #include <array>
 
 namespace suporte {
@@ -52,48 +54,10 @@ char Windows1252FromCodePoint(char32_t cp) {
 std::string Windows1252FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    size_t i = 0;
+    std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            out += '?'; // a stray continuation or invalid lead byte
-            ++i;
-            continue;
-        }
-        size_t j = 1;
-        for (; j <= static_cast<size_t>(extra); ++j) {
-            if (i + j >= utf8.size() || (static_cast<unsigned char>(utf8[i + j]) & 0xC0) != 0x80)
-                break;
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + j]) & 0x3F);
-        }
-        if (j <= static_cast<size_t>(extra)) {
-            out += '?'; // truncated sequence: one replacement, resume at the byte that broke it
-            i += j;
-            continue;
-        }
-        // An overlong form would smuggle a byte past its plain spelling ("\xC0\xB1" for "1"),
-        // so it counts as invalid, as do surrogates and code points beyond Unicode.
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-            out += '?';
-            i += j;
-            continue;
-        }
-        out += Windows1252FromCodePoint(cp);
-        i += j;
+        const std::optional<char32_t> cp = NextCodePoint(utf8, i);
+        out += cp ? Windows1252FromCodePoint(*cp) : '?';
     }
     return out;
 }

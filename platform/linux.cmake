@@ -9,7 +9,7 @@ add_library(platform_x11_windows STATIC
 )
 set_target_properties(platform_x11_windows PROPERTIES AUTOMOC OFF)
 target_include_directories(platform_x11_windows PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(platform_x11_windows PUBLIC X11::X11)
+target_link_libraries(platform_x11_windows PUBLIC X11::X11 platform_utf8)
 
 target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CloseRequests_linux.cpp
