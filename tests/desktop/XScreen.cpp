@@ -154,20 +154,7 @@ bool XScreen::IsTransient(WindowId window) {
 
 std::optional<long> XScreen::WmState(WindowId window) {
     const X11ErrorTrap trap(display_);
-    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<long> state;
-    if (XGetWindowProperty(display_, window, wmState, 0, 2, False, wmState, &type, &format, &count, &remaining,
-                           &data) == Success &&
-        type == wmState && format == 32 && count >= 1 && data != nullptr)
-        state = *reinterpret_cast<const long*>(data);
-    if (data != nullptr)
-        XFree(data);
-    return state;
+    return ReadFirst32BitItem(display_, window, "WM_STATE", XInternAtom(display_, "WM_STATE", False));
 }
 
 bool XScreen::HoldsWindowOf(WindowId ancestor, long pid) {
