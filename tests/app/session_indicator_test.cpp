@@ -76,10 +76,10 @@ TEST_F(SessionIndicatorTest, IsAToolWindowOnTopWithoutCloseBoxThatAppearsWithout
 
 // The three parts lie on the panel, inside the frame, one beside the other.
 TEST_F(SessionIndicatorTest, ItsPartsFitTheirPanel) {
-    const IndicatorWindowEntry& spec = indicator_layout::kWindow;
-    const int inset = 2 + spec.steelWidth;
+    const IndicatorWindowEntry& entry = indicator_layout::kWindow;
+    const int inset = 2 + entry.steelWidth;
     const QRect panel = indicator.rect().adjusted(inset, inset, -inset, -inset);
-    const QRect emblem(spec.emblemLeft, spec.emblemTop, spec.emblemSize, spec.emblemSize);
+    const QRect emblem(entry.emblemLeft, entry.emblemTop, entry.emblemSize, entry.emblemSize);
     const QWidget* parts[] = {indicator.LMensagem, indicator.BEncerrar, indicator.LEncerrar};
     QRect left = emblem;
     for (const QWidget* part : parts) {
