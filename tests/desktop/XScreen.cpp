@@ -178,19 +178,9 @@ bool XScreen::HasState(WindowId window, const char* state) {
 
 std::optional<WindowId> XScreen::ActiveWindow() {
     const X11ErrorTrap trap(display_);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<WindowId> active;
-    if (XGetWindowProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "_NET_ACTIVE_WINDOW", False), 0,
-                           1, False, XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
-        data != nullptr && format == 32 && count == 1)
-        active = *reinterpret_cast<const Window*>(data);
-    if (data != nullptr)
-        XFree(data);
-    return active;
+    const std::optional<long> active =
+        ReadFirst32BitItem(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active ? std::optional<WindowId>(static_cast<WindowId>(*active)) : std::nullopt;
 }
 
 bool XScreen::RequestClose(WindowId window) {
