@@ -59,18 +59,18 @@ MainWindow::MainWindow(WindowServices services) : services_(std::move(services))
     controller_ = std::make_unique<ConnectionController>(ConnectionParts{
         .view = *this,
         .vnc = *vnc_,
-        .probe = *internetProbe,
+        .probe = *internetProbe_,
         .connections = *services_.connections,
         .identity = *identity_,
-        .browser = *WebBrowser1,
+        .browser = *browser_,
         .tickets = *tickets_,
-        .watchdog = *Timer1,
-        .fallback = *TimerDelay,
+        .watchdog = TimerNamed("Timer1"),
+        .fallback = TimerNamed("TimerDelay"),
         .makeTimer = [this](int intervalMs) { return services_.makeTimer(intervalMs, false); },
         .now = services_.now,
         .fallbackViewerAddress = services_.fallbackViewerAddress,
     });
-    WebBrowser1->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
+    browser_->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
     // A window of its own, not a child of this one: it stays while this one is hidden.
     indicator_ = std::make_unique<SessionIndicator>();
     connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSession);
@@ -78,13 +78,13 @@ MainWindow::MainWindow(WindowServices services) : services_(std::move(services))
     BindEvents();
     // Only now that every component exists and holds its values.
     if (onCreate_)
-        onCreate_();
+        (this->*onCreate_)();
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (onDestroy_)
-        onDestroy_();
+        (this->*onDestroy_)();
 }
 
 const std::string& MainWindow::TicketId() const {
@@ -92,7 +92,7 @@ const std::string& MainWindow::TicketId() const {
 }
 
 void MainWindow::FinishPendingRequests() {
-    WebBrowser1->WaitForPendingRequests(kExitWaitMs);
+    browser_->WaitForPendingRequests(kExitWaitMs);
 }
 
 // --- Window events -------------------------------------------------------------------------
@@ -103,10 +103,10 @@ void MainWindow::OnCreated() {
     trayIcon_->setToolTip(kTrayTip);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
     trayIcon_->show();
-    const QImage idle = PictureOf(ImageUpGreen);
-    BConectar->SetGlyph(idle);
-    BOcultar->SetGlyph(idle);
-    BFechar->SetGlyph(idle);
+    const QImage idle = PictureOf(buttonUp_);
+    connectButton_->SetGlyph(idle);
+    hideButton_->SetGlyph(idle);
+    closeButton_->SetGlyph(idle);
 }
 
 void MainWindow::OnDestroying() {
@@ -126,7 +126,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the program ends, so it says what runs for as long as it runs.
     event->ignore();
     if (onClose_)
-        onClose_();
+        (this->*onClose_)();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -156,7 +156,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         else if (!keyEvent->text().isEmpty())
             key = keyEvent->text().at(0).unicode();
         if (key != 0 && onKeyPress_) {
-            onKeyPress_(key);
+            (this->*onKeyPress_)(key);
             if (key == 0)
                 return true; // discarded
         }
@@ -201,15 +201,15 @@ void MainWindow::ToggleShown() {
             hide();
         else
             showMinimized();
-        SetMenuItemImage(Ocultar1, kShowImage);
-        Ocultar1->setText("Exibir");
+        SetMenuItemImage(hideItem_, kShowImage);
+        hideItem_->setText("Exibir");
     } else {
         if (isMinimized())
             showNormal();
         else
             show();
-        SetMenuItemImage(Ocultar1, kHideImage);
-        Ocultar1->setText("Ocultar");
+        SetMenuItemImage(hideItem_, kHideImage);
+        hideItem_->setText("Ocultar");
     }
 }
 
@@ -233,7 +233,7 @@ void MainWindow::OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::Context: { // right press
         const QPoint at = QCursor::pos();
         activateWindow();
-        PopupMenu1->popup(at);
+        trayMenu_->popup(at);
         break;
     }
     default:
@@ -242,19 +242,19 @@ void MainWindow::OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
 }
 
 void MainWindow::ShowConnectPressed() {
-    BConectar->SetGlyph(PictureOf(ImageDownGreen));
+    connectButton_->SetGlyph(PictureOf(buttonDown_));
 }
 void MainWindow::ShowHidePressed() {
-    BOcultar->SetGlyph(PictureOf(ImageDownGreen));
+    hideButton_->SetGlyph(PictureOf(buttonDown_));
 }
 void MainWindow::ShowHideReleased() {
-    BOcultar->SetGlyph(PictureOf(ImageUpGreen));
+    hideButton_->SetGlyph(PictureOf(buttonUp_));
 }
 void MainWindow::ShowClosePressed() {
-    BFechar->SetGlyph(PictureOf(ImageDownGreen));
+    closeButton_->SetGlyph(PictureOf(buttonDown_));
 }
 void MainWindow::ShowCloseReleased() {
-    BFechar->SetGlyph(PictureOf(ImageUpGreen));
+    closeButton_->SetGlyph(PictureOf(buttonUp_));
 }
 
 QImage MainWindow::PictureOf(const PictureView* holder) const {
@@ -263,21 +263,21 @@ QImage MainWindow::PictureOf(const PictureView* holder) const {
 
 void MainWindow::SetMenuItemImage(QAction* item, int imageIndex) {
     item->setData(imageIndex);
-    item->setIcon(ImageList1.At(imageIndex));
+    item->setIcon(menuImages_.At(imageIndex));
 }
 
 // --- ConnectionView ----------------------------------------------------------------------
 
 std::string MainWindow::CompanyText() const {
-    return Windows1252FromQString(EdEmpresa->text());
+    return Windows1252FromQString(companyEdit_->text());
 }
 std::string MainWindow::RequesterText() const {
-    return Windows1252FromQString(EdSolicitante->text());
+    return Windows1252FromQString(requesterEdit_->text());
 }
 std::string MainWindow::ProblemText() const {
     // The document's own characters: toPlainText() would turn a non-breaking space into a blank.
     // Its paragraph and line separators travel as Windows line breaks.
-    QString text = MOcorrencia->document()->toRawText();
+    QString text = problemMemo_->document()->toRawText();
     text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
     text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
     return Windows1252FromQString(text);
@@ -285,26 +285,26 @@ std::string MainWindow::ProblemText() const {
 
 void MainWindow::SetStatusText(const std::string& text) {
     statusText_ = text;
-    LStatus->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
+    statusLabel_->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
 }
 
 void MainWindow::ShowIdleLook() {
-    ShowConnectLook(0, "Conectar", colors::Green, colors::Lime, ImageUpGreen);
+    ShowConnectLook(0, "Conectar", colors::Green, colors::Lime, buttonUp_);
 }
 
 void MainWindow::ShowConnectedLook() {
-    ShowConnectLook(1, "Desconectar", colors::Maroon, colors::Red, ImageDownRed);
+    ShowConnectLook(1, "Desconectar", colors::Maroon, colors::Red, buttonDownRed_);
 }
 
 void MainWindow::ShowConnectLook(int menuImage, const char* caption, PixelColor border, PixelColor mouseBorder,
                                  const PictureView* picture) {
-    SetMenuItemImage(Conectar1, menuImage);
-    Conectar1->setText(caption);
-    LConectar->SetCaption(caption);
-    LConectar->SetBorderColor(border);
-    LConectar->SetOnMouseBorderColor(mouseBorder);
-    LConectar->RepaintNow();
-    BConectar->SetGlyph(PictureOf(picture));
+    SetMenuItemImage(connectItem_, menuImage);
+    connectItem_->setText(caption);
+    connectCaption_->SetCaption(caption);
+    connectCaption_->SetBorderColor(border);
+    connectCaption_->SetOnMouseBorderColor(mouseBorder);
+    connectCaption_->RepaintNow();
+    connectButton_->SetGlyph(PictureOf(picture));
 }
 
 void MainWindow::ShowSessionIndicator() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainWindowLayout.h"
 #include "connection/ConnectionView.h"
 #include "controls/PixelColor.h"
 
@@ -11,6 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -65,46 +69,16 @@ struct IconList {
     QIcon At(int index) const { return index >= 0 && index < images.size() ? images[index] : QIcon(); }
 };
 
-// The program's one window. Its components are built from the layout tables (MainWindowLayout)
-// and reached under their layout names; its handlers are bound to them by name.
+// The program's one window. Its components are built from the layout tables (MainWindowLayout),
+// each under its layout name as objectName, and the table's bindings connect their events to
+// the handlers below.
 class MainWindow final : public QWidget, public ConnectionView {
     Q_OBJECT
 public:
     explicit MainWindow(WindowServices services);
     ~MainWindow() override;
 
-    // Components, under their layout names.
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Fechar1 = nullptr;
-    ShapedWindow* skin = nullptr;
-    PictureButton* BConectar = nullptr;
-    PictureButton* BOcultar = nullptr;
-    PictureButton* BFechar = nullptr;
-    PictureView* ImageDownGreen = nullptr;
-    PictureView* ImageUpGreen = nullptr;
-    OutlinedLabel* LConectar = nullptr;
-    OutlinedLabel* LOcultar = nullptr;
-    OutlinedLabel* LFechar = nullptr;
-    QAction* Ocultar1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Conectar1 = nullptr;
-    IconList ImageList1;
-    PictureView* ImageDownRed = nullptr;
-    std::unique_ptr<Timer> Timer1;
-    std::unique_ptr<InternetProbe> internetProbe;
-    QLineEdit* EdEmpresa = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* EdSolicitante = nullptr;
-    QLabel* Label3 = nullptr;
-    QPlainTextEdit* MOcorrencia = nullptr;
-    PictureView* ImageLogo = nullptr;
-    std::unique_ptr<Browser> WebBrowser1;
-    QLabel* LStatus = nullptr;
-    std::unique_ptr<Timer> TimerDelay;
-
-    // Handlers, bound by name.
+    // Handlers, bound to the components' events by the layout table.
     void OnCreated();
     void OnDestroying();
     void OnCloseRequested();
@@ -154,17 +128,54 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Building from the layout tables (MainWindowBuild.cpp).
+    // Building from the layout tables (MainWindowBuild.cpp): one function for each kind of component.
     void BuildFromLayout();
-    void CreateComponent(const struct ComponentEntry& entry);
+    void AddComponent(const ComponentEntry& entry);
+    void AddSkin(const ComponentEntry& entry);
+    void AddPicture(const ComponentEntry& entry);
+    void AddOutlinedLabel(const ComponentEntry& entry);
+    void AddLabel(const ComponentEntry& entry);
+    void AddPictureButton(const ComponentEntry& entry);
+    void AddEdit(const ComponentEntry& entry);
+    void AddMemo(const ComponentEntry& entry);
+    void AddPopupMenu(const ComponentEntry& entry);
+    void AddTimer(const ComponentEntry& entry);
+    void SetTabOrder();
+    // The components the window's own code works with, found under their layout names.
+    void AttachComponents();
+    template <typename T> T* Component(std::string_view name) const;
+    Timer& TimerNamed(std::string_view name) const;
     void BindEvents();
-    std::function<void()> HandlerNamed(std::string_view name);
+    void Bind(const BindingEntry& binding);
+
     void ToggleShown();
     void SetMenuItemImage(QAction* item, int imageIndex);
     // The connect item, caption and button, in the order the user would see them change.
     void ShowConnectLook(int menuImage, const char* caption, PixelColor border, PixelColor mouseBorder,
                          const PictureView* picture);
     QImage PictureOf(const PictureView* holder) const;
+
+    // Components without a widget of their own.
+    std::unique_ptr<Browser> browser_;
+    std::unique_ptr<InternetProbe> internetProbe_;
+    IconList menuImages_;
+    std::vector<std::pair<std::string_view, std::unique_ptr<Timer>>> timers_;
+
+    // Widgets the window's code changes.
+    QMenu* trayMenu_ = nullptr;
+    QAction* connectItem_ = nullptr;
+    QAction* hideItem_ = nullptr;
+    PictureButton* connectButton_ = nullptr;
+    PictureButton* hideButton_ = nullptr;
+    PictureButton* closeButton_ = nullptr;
+    OutlinedLabel* connectCaption_ = nullptr;
+    PictureView* buttonUp_ = nullptr;
+    PictureView* buttonDown_ = nullptr;
+    PictureView* buttonDownRed_ = nullptr;
+    QLineEdit* companyEdit_ = nullptr;
+    QLineEdit* requesterEdit_ = nullptr;
+    QPlainTextEdit* problemMemo_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
 
     WindowServices services_;
     std::unique_ptr<VncServerControl> vnc_;
@@ -175,8 +186,11 @@ private:
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string statusText_;
     bool centred_ = false;
-    std::function<void()> onCreate_, onDestroy_, onClose_;
-    std::function<void(int&)> onKeyPress_;
+    // The window's own events, bound from the table.
+    WindowAction onCreate_ = nullptr;
+    WindowAction onDestroy_ = nullptr;
+    WindowAction onClose_ = nullptr;
+    WindowKeyHandler onKeyPress_ = nullptr;
 };
 
 } // namespace suporte

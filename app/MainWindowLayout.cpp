@@ -1,5 +1,8 @@
 #include "MainWindowLayout.h"
 
+#include "MainWindow.h"
+
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -8,7 +11,12 @@ namespace suporte {
 
 namespace layout {
 
+namespace {
+constexpr std::string_view kWindowName = "Frm_Suporte";
+}
+
 const WindowEntry kWindow = {
+    .name = kWindowName,
     .caption = "Zizevid Dadava - Velta Zadadozi",
     .clientWidth = 600,
     .clientHeight = 414,
@@ -26,7 +34,7 @@ constexpr FontEntry kWhiteText = {.color = colors::White};
 
 // Creation order. Among the components without a window of their own it is also the drawing
 // order; buttons, edits, the memo and the browser always lie above those.
-const std::array kComponents = {
+constexpr std::array kComponents = {
     ComponentEntry{.name = "skin",
                    .kind = ComponentKind::ShapedWindow,
                    .placed = true,
@@ -134,6 +142,7 @@ const std::array kComponents = {
                    .height = 154,
                    .picture = ":/artwork/logo.jpg",
                    .autoSize = true,
+                   .stretch = true,
                    .transparent = true},
     ComponentEntry{.name = "LStatus",
                    .kind = ComponentKind::Label,
@@ -213,47 +222,113 @@ const std::array kComponents = {
     ComponentEntry{.name = "TimerDelay", .kind = ComponentKind::Timer},
 };
 
-const std::array kMenuItems = {
-    MenuItemEntry{.name = "Ocultar1", .caption = "Ocultar", .imageIndex = 2, .onClick = "HideOrShow"},
+constexpr std::array kMenuItems = {
+    MenuItemEntry{.name = "Ocultar1", .caption = "Ocultar", .imageIndex = 2},
     MenuItemEntry{.name = "N2", .caption = "-"},
-    MenuItemEntry{.name = "Conectar1", .caption = "Conectar", .imageIndex = 0, .onClick = "ToggleConnection"},
+    MenuItemEntry{.name = "Conectar1", .caption = "Conectar", .imageIndex = 0},
     MenuItemEntry{.name = "N1", .caption = "-"},
-    MenuItemEntry{.name = "Fechar1", .caption = "Fechar", .imageIndex = 4, .onClick = "CloseWindow"},
+    MenuItemEntry{.name = "Fechar1", .caption = "Fechar", .imageIndex = 4},
 };
 
 // Globe, power symbol, arrow down, arrow up, door.
-const std::array<std::string_view, 5> kMenuImages = {
+constexpr std::array<std::string_view, 5> kMenuImages = {
     ":/artwork/menu0.png", ":/artwork/menu1.png", ":/artwork/menu2.png", ":/artwork/menu3.png", ":/artwork/menu4.png",
 };
 
-const std::array kTimers = {
+constexpr std::array kTimers = {
     TimerEntry{.name = "Timer1", .intervalMs = 60000, .enabled = true},
     TimerEntry{.name = "TimerDelay", .intervalMs = 60000, .enabled = false},
 };
 
-const std::array kBindings = {
-    BindingEntry{"Frm_Suporte", "OnCreate", "OnCreated"},
-    BindingEntry{"Frm_Suporte", "OnDestroy", "OnDestroying"},
-    BindingEntry{"Frm_Suporte", "OnClose", "OnCloseRequested"},
-    BindingEntry{"Frm_Suporte", "OnKeyPress", "EnterMovesFocus"},
-    BindingEntry{"BConectar", "OnClick", "ToggleConnection"},
-    BindingEntry{"LConectar", "OnClick", "ToggleConnection"},
-    BindingEntry{"Conectar1", "OnClick", "ToggleConnection"},
-    BindingEntry{"BConectar", "OnMouseDown", "ShowConnectPressed"},
-    BindingEntry{"BOcultar", "OnClick", "HideOrShow"},
-    BindingEntry{"LOcultar", "OnClick", "HideOrShow"},
-    BindingEntry{"Ocultar1", "OnClick", "HideOrShow"},
-    BindingEntry{"BOcultar", "OnMouseDown", "ShowHidePressed"},
-    BindingEntry{"BOcultar", "OnMouseUp", "ShowHideReleased"},
-    BindingEntry{"BFechar", "OnClick", "CloseWindow"},
-    BindingEntry{"LFechar", "OnClick", "CloseWindow"},
-    BindingEntry{"Fechar1", "OnClick", "CloseWindow"},
-    BindingEntry{"BFechar", "OnMouseDown", "ShowClosePressed"},
-    BindingEntry{"BFechar", "OnMouseUp", "ShowCloseReleased"},
-    BindingEntry{"Timer1", "OnTimer", "OnWatchdogTick"},
-    BindingEntry{"TimerDelay", "OnTimer", "OnFallbackTick"},
-    BindingEntry{"WebBrowser1", "OnDocumentComplete", "OnAnswerLoaded"},
+constexpr std::array kBindings = {
+    BindingEntry{kWindowName, WindowEvent::Created, &MainWindow::OnCreated},
+    BindingEntry{kWindowName, WindowEvent::Destroyed, &MainWindow::OnDestroying},
+    BindingEntry{kWindowName, WindowEvent::CloseRequested, &MainWindow::OnCloseRequested},
+    BindingEntry{kWindowName, WindowEvent::KeyPressed, &MainWindow::EnterMovesFocus},
+    BindingEntry{"BConectar", WindowEvent::Clicked, &MainWindow::ToggleConnection},
+    BindingEntry{"LConectar", WindowEvent::Clicked, &MainWindow::ToggleConnection},
+    BindingEntry{"Conectar1", WindowEvent::Clicked, &MainWindow::ToggleConnection},
+    BindingEntry{"BConectar", WindowEvent::MouseDown, &MainWindow::ShowConnectPressed},
+    BindingEntry{"BOcultar", WindowEvent::Clicked, &MainWindow::HideOrShow},
+    BindingEntry{"LOcultar", WindowEvent::Clicked, &MainWindow::HideOrShow},
+    BindingEntry{"Ocultar1", WindowEvent::Clicked, &MainWindow::HideOrShow},
+    BindingEntry{"BOcultar", WindowEvent::MouseDown, &MainWindow::ShowHidePressed},
+    BindingEntry{"BOcultar", WindowEvent::MouseUp, &MainWindow::ShowHideReleased},
+    BindingEntry{"BFechar", WindowEvent::Clicked, &MainWindow::CloseWindow},
+    BindingEntry{"LFechar", WindowEvent::Clicked, &MainWindow::CloseWindow},
+    BindingEntry{"Fechar1", WindowEvent::Clicked, &MainWindow::CloseWindow},
+    BindingEntry{"BFechar", WindowEvent::MouseDown, &MainWindow::ShowClosePressed},
+    BindingEntry{"BFechar", WindowEvent::MouseUp, &MainWindow::ShowCloseReleased},
+    BindingEntry{"Timer1", WindowEvent::TimerTick, &MainWindow::OnWatchdogTick},
+    BindingEntry{"TimerDelay", WindowEvent::TimerTick, &MainWindow::OnFallbackTick},
+    BindingEntry{"WebBrowser1", WindowEvent::DocumentLoaded, &MainWindow::OnAnswerLoaded},
 };
+
+// The events each named part of the window reports.
+constexpr WindowEvent kWindowEvents[] = {WindowEvent::Created, WindowEvent::Destroyed, WindowEvent::CloseRequested,
+                                         WindowEvent::KeyPressed};
+constexpr WindowEvent kButtonEvents[] = {WindowEvent::Clicked, WindowEvent::MouseDown, WindowEvent::MouseUp};
+constexpr WindowEvent kClickEvents[] = {WindowEvent::Clicked};
+constexpr WindowEvent kTimerEvents[] = {WindowEvent::TimerTick};
+constexpr WindowEvent kBrowserEvents[] = {WindowEvent::DocumentLoaded};
+
+constexpr std::span<const WindowEvent> EventsOf(std::string_view name) {
+    if (name == kWindowName)
+        return kWindowEvents;
+    for (const MenuItemEntry& item : kMenuItems)
+        if (item.name == name)
+            return item.caption == "-" ? std::span<const WindowEvent>() : kClickEvents;
+    for (const ComponentEntry& c : kComponents) {
+        if (c.name != name)
+            continue;
+        switch (c.kind) {
+        case ComponentKind::PictureButton:
+            return kButtonEvents;
+        case ComponentKind::OutlinedLabel:
+            return kClickEvents;
+        case ComponentKind::Timer:
+            return kTimerEvents;
+        case ComponentKind::WebBrowser:
+            return kBrowserEvents;
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+// Which of the handler kinds an event calls.
+constexpr size_t HandlerKindOf(WindowEvent event) {
+    switch (event) {
+    case WindowEvent::KeyPressed:
+        return 1;
+    case WindowEvent::DocumentLoaded:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+constexpr bool IsSound(const BindingEntry& b) {
+    return std::ranges::find(EventsOf(b.component), b.event) != EventsOf(b.component).end() &&
+           b.handler.index() == HandlerKindOf(b.event) && std::visit([](auto h) { return h != nullptr; }, b.handler);
+}
+
+static_assert(std::ranges::all_of(kBindings, IsSound),
+              "every binding names a part of the window that has the event, and a handler for its arguments");
+
+constexpr bool NamesAreUnique() {
+    std::array<std::string_view, kComponents.size() + kMenuItems.size() + 1> names{};
+    size_t n = 0;
+    names[n++] = kWindowName;
+    for (const ComponentEntry& c : kComponents)
+        names[n++] = c.name;
+    for (const MenuItemEntry& item : kMenuItems)
+        names[n++] = item.name;
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) == names.end();
+}
+static_assert(NamesAreUnique(), "every part of the window has a name of its own");
 
 } // namespace
 

@@ -6,7 +6,9 @@
 #include "controls/TextEffect.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace suporte {
 
@@ -49,6 +51,7 @@ struct ComponentEntry {
     std::string_view picture; // the resource it shows or holds
     FontEntry font;
     bool autoSize = false; // takes the size of its text or picture
+    bool stretch = false;  // a picture scaled to the component's box
     bool transparent = false;
     bool wordWrap = false;
     TextAlignment alignment = TextAlignment::Left;
@@ -57,6 +60,7 @@ struct ComponentEntry {
 };
 
 struct WindowEntry {
+    std::string_view name; // the window's own name in the event bindings
     std::string_view caption;
     int clientWidth;
     int clientHeight;
@@ -106,7 +110,6 @@ struct MenuItemEntry {
     std::string_view name;
     std::string_view caption; // "-" is a separator line
     int imageIndex = -1;
-    std::string_view onClick;
 };
 
 struct TimerEntry {
@@ -115,10 +118,34 @@ struct TimerEntry {
     bool enabled;
 };
 
+class MainWindow;
+
+// What a component reports; each kind has its own few (WindowEvents in MainWindowLayout.cpp).
+enum class WindowEvent {
+    Created,   // the window and all its components exist
+    Destroyed, // the window is going away
+    CloseRequested,
+    KeyPressed, // any key, before the control with the focus sees it
+    Clicked,
+    MouseDown,
+    MouseUp,
+    TimerTick,
+    DocumentLoaded, // the hidden browser finished a page
+};
+
+// The window's handlers, by the arguments their event brings.
+using WindowAction = void (MainWindow::*)();
+using WindowKeyHandler = void (MainWindow::*)(int& key);
+using WindowDocumentHandler = void (MainWindow::*)(const std::string& bodyText);
+using WindowHandler = std::variant<WindowAction, WindowKeyHandler, WindowDocumentHandler>;
+
+// One component's event and the window's handler for it. The table is checked when the program
+// is built: every row names a component that has the event, with a handler that takes its
+// arguments.
 struct BindingEntry {
     std::string_view component;
-    std::string_view event;
-    std::string_view handler;
+    WindowEvent event;
+    WindowHandler handler;
 };
 
 namespace layout {

@@ -36,25 +36,25 @@ SessionIndicator::SessionIndicator()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::StrongFocus);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColorFromTColor(w.panel));
+    palette.setColor(QPalette::Window, QColorFromPixelColor(w.panel));
     setPalette(palette);
 
     for (const ComponentEntry& entry : indicator_layout::Components()) {
         if (entry.kind == ComponentKind::PictureButton) {
-            BEncerrar = new PictureButton(this);
-            SetUpPictureButton(*BEncerrar, entry, PictureButtonEntry{});
-            BEncerrar->SetGlyph(LoadPicture(entry.picture).Image());
+            endButton_ = new PictureButton(this);
+            SetUpPictureButton(*endButton_, entry, PictureButtonEntry{});
+            endButton_->SetGlyph(LoadPicture(entry.picture).Image());
         } else if (entry.name == "LMensagem") {
-            LMensagem = new OutlinedLabel(this);
-            SetUpOutlinedLabel(*LMensagem, entry, indicator_layout::kMessage, font());
-            LMensagem->setCursor(Qt::ArrowCursor); // it only speaks
+            message_ = new OutlinedLabel(this);
+            SetUpOutlinedLabel(*message_, entry, indicator_layout::kMessage, font());
+            message_->setCursor(Qt::ArrowCursor); // it only speaks
         } else {
-            LEncerrar = new OutlinedLabel(this);
-            SetUpOutlinedLabel(*LEncerrar, entry, indicator_layout::kEndCaption, font());
+            endCaption_ = new OutlinedLabel(this);
+            SetUpOutlinedLabel(*endCaption_, entry, indicator_layout::kEndCaption, font());
         }
     }
-    connect(BEncerrar, &PictureButton::Click, this, &SessionIndicator::EndRequested);
-    connect(LEncerrar, &OutlinedLabel::Click, this, &SessionIndicator::EndRequested);
+    connect(endButton_, &PictureButton::Click, this, &SessionIndicator::EndRequested);
+    connect(endCaption_, &OutlinedLabel::Click, this, &SessionIndicator::EndRequested);
 }
 
 SessionIndicator::~SessionIndicator() = default;
@@ -72,29 +72,29 @@ void SessionIndicator::paintEvent(QPaintEvent*) {
     const IndicatorWindowEntry& w = indicator_layout::kWindow;
     QPainter painter(this);
     QRect frame = rect();
-    painter.fillRect(frame, QColorFromTColor(w.edge));
+    painter.fillRect(frame, QColorFromPixelColor(w.edge));
     frame.adjust(1, 1, -1, -1);
     QLinearGradient steel(frame.topLeft(), frame.bottomLeft());
-    steel.setColorAt(0, QColorFromTColor(w.steelLight));
-    steel.setColorAt(1, QColorFromTColor(w.steelDark));
+    steel.setColorAt(0, QColorFromPixelColor(w.steelLight));
+    steel.setColorAt(1, QColorFromPixelColor(w.steelDark));
     painter.fillRect(frame, steel);
     frame.adjust(w.steelWidth, w.steelWidth, -w.steelWidth, -w.steelWidth);
-    painter.fillRect(frame, QColorFromTColor(w.edge));
+    painter.fillRect(frame, QColorFromPixelColor(w.edge));
     frame.adjust(1, 1, -1, -1);
-    painter.fillRect(frame, QColorFromTColor(w.panel));
+    painter.fillRect(frame, QColorFromPixelColor(w.panel));
 
     const QRect emblem(w.emblemLeft, w.emblemTop, w.emblemSize, w.emblemSize);
     painter.drawPixmap(emblem, QIcon(":/artwork/suporte.ico").pixmap(emblem.size()));
 
     if (hasFocus()) {
         // Enter is "Encerrar" now: the default button is marked as a dialog marks its own.
-        painter.setPen(QPen(QColorFromTColor(w.steelLight), 1, Qt::DotLine));
+        painter.setPen(QPen(QColorFromPixelColor(w.steelLight), 1, Qt::DotLine));
         painter.drawRect(DefaultButtonArea());
     }
 }
 
 QRect SessionIndicator::DefaultButtonArea() const {
-    return BEncerrar->geometry().united(LEncerrar->geometry()).adjusted(-2, 1, 3, -2);
+    return endButton_->geometry().united(endCaption_->geometry()).adjusted(-2, 1, 3, -2);
 }
 
 void SessionIndicator::closeEvent(QCloseEvent* event) {

@@ -25,11 +25,6 @@ public:
     // Shows it at the top centre of the screen's free area, or where it is if already shown.
     void ShowOn(QScreen* screen);
 
-    // Components, under their layout names.
-    OutlinedLabel* LMensagem = nullptr;
-    PictureButton* BEncerrar = nullptr;
-    OutlinedLabel* LEncerrar = nullptr;
-
 signals:
     // "Encerrar": the button, its caption or Enter.
     void EndRequested();
@@ -43,6 +38,11 @@ protected:
 
 private:
     QRect DefaultButtonArea() const;
+
+    // Built from the layout table, each under its layout name as objectName.
+    OutlinedLabel* message_ = nullptr;
+    PictureButton* endButton_ = nullptr;
+    OutlinedLabel* endCaption_ = nullptr;
 };
 
 } // namespace suporte

@@ -42,7 +42,7 @@ void BM_RepaintConnectLabel(benchmark::State& state) {
     QWidget skin;
     skin.resize(150, 50);
     QPalette palette = skin.palette();
-    palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+    palette.setColor(QPalette::Window, QColorFromPixelColor(kSkin));
     skin.setPalette(palette);
     skin.setAutoFillBackground(true);
     auto* label = new OutlinedLabel(&skin);

@@ -15,7 +15,7 @@ QImage QImageFromPixelImage(const PixelImage& image);
 // The rectangles must not overlap and must come in row order (top to bottom, left to right on a
 // row), as the controls' scans produce them: the region is then taken as it is, without unions.
 QRegion RegionFromRects(const std::vector<PixelRect>& rects);
-inline QColor QColorFromTColor(PixelColor c) {
+inline QColor QColorFromPixelColor(PixelColor c) {
     const PixelColor rgb = ResolveColor(c);
     return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }

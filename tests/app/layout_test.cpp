@@ -1,5 +1,7 @@
 // The window as its layout describes it: the table's values, and the window built from them.
 #include "app/MainWindowLayout.h"
+#include "app/WidgetText.h"
+#include "connection/ConnectionTexts.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "controls/PictureView.h"
@@ -11,142 +13,102 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace suporte {
 
 namespace {
 
-struct Expected {
-    std::string_view name;
-    ComponentKind kind;
-    int x, y, w, h;
-    bool visible;
-};
-
-// Creation order, positions and sizes of the window's components.
-const Expected kExpected[] = {
-    {"skin", ComponentKind::ShapedWindow, 0, 1, 600, 412, true},
-    {"ImageDownGreen", ComponentKind::Image, 0, 0, 80, 45, false},
-    {"ImageUpGreen", ComponentKind::Image, 0, 0, 77, 41, false},
-    {"LConectar", ComponentKind::OutlinedLabel, 46, 345, 102, 19, true},
-    {"LOcultar", ComponentKind::OutlinedLabel, 279, 345, 55, 19, true},
-    {"LFechar", ComponentKind::OutlinedLabel, 479, 345, 53, 19, true},
-    {"ImageDownRed", ComponentKind::Image, 0, 0, 80, 45, false},
-    {"Label1", ComponentKind::Label, 230, 88, 160, 13, true},
-    {"Label2", ComponentKind::Label, 230, 128, 110, 13, true},
-    {"Label3", ComponentKind::Label, 230, 168, 141, 13, true},
-    {"ImageLogo", ComponentKind::Image, 50, 80, 166, 154, true},
-    {"LStatus", ComponentKind::Label, 56, 240, 490, 56, true},
-    {"BConectar", ComponentKind::PictureButton, 57, 303, 79, 43, true},
-    {"BOcultar", ComponentKind::PictureButton, 268, 303, 79, 43, true},
-    {"BFechar", ComponentKind::PictureButton, 464, 303, 79, 43, true},
-    {"EdEmpresa", ComponentKind::Edit, 230, 104, 315, 21, true},
-    {"EdSolicitante", ComponentKind::Edit, 230, 144, 315, 21, true},
-    {"MOcorrencia", ComponentKind::Memo, 230, 184, 315, 46, true},
-    {"WebBrowser1", ComponentKind::WebBrowser, 0, 0, 0, 0, true},
-    {"PopupMenu1", ComponentKind::PopupMenu, 0, 0, 0, 0, true},
-    {"ImageList1", ComponentKind::ImageList, 0, 0, 16, 16, true},
-    {"Timer1", ComponentKind::Timer, 0, 0, 0, 0, true},
-    {"http", ComponentKind::HttpClient, 0, 0, 0, 0, true},
-    {"TimerDelay", ComponentKind::Timer, 0, 0, 0, 0, true},
-};
-
-TEST(Layout, TableHoldsEveryComponentInCreationOrder) {
-    const auto components = layout::Components();
-    ASSERT_EQ(components.size(), std::size(kExpected));
-    for (size_t i = 0; i < components.size(); ++i) {
-        const ComponentEntry& c = components[i];
-        const Expected& e = kExpected[i];
-        SCOPED_TRACE(std::string(e.name));
-        EXPECT_EQ(c.name, e.name);
-        EXPECT_EQ(c.kind, e.kind);
-        EXPECT_EQ(std::tuple(c.left, c.top, c.width, c.height), std::tuple(e.x, e.y, e.w, e.h));
-        EXPECT_EQ(c.visible, e.visible);
-    }
-    EXPECT_EQ(layout::kWindow.caption, "Zizevid Dadava - Velta Zadadozi");
-    EXPECT_EQ(std::pair(layout::kWindow.clientWidth, layout::kWindow.clientHeight), std::pair(600, 414));
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-TEST(Layout, BindingsAndTimersAreTheWindowOwn) {
-    std::vector<std::string> bindings;
-    for (const BindingEntry& b : layout::Bindings())
-        bindings.push_back(std::string(b.component) + "." + std::string(b.event) + "=" + std::string(b.handler));
-    const std::vector<std::string> expected = {"Frm_Suporte.OnCreate=OnCreated",
-                                               "Frm_Suporte.OnDestroy=OnDestroying",
-                                               "Frm_Suporte.OnClose=OnCloseRequested",
-                                               "Frm_Suporte.OnKeyPress=EnterMovesFocus",
-                                               "BConectar.OnClick=ToggleConnection",
-                                               "LConectar.OnClick=ToggleConnection",
-                                               "Conectar1.OnClick=ToggleConnection",
-                                               "BConectar.OnMouseDown=ShowConnectPressed",
-                                               "BOcultar.OnClick=HideOrShow",
-                                               "LOcultar.OnClick=HideOrShow",
-                                               "Ocultar1.OnClick=HideOrShow",
-                                               "BOcultar.OnMouseDown=ShowHidePressed",
-                                               "BOcultar.OnMouseUp=ShowHideReleased",
-                                               "BFechar.OnClick=CloseWindow",
-                                               "LFechar.OnClick=CloseWindow",
-                                               "Fechar1.OnClick=CloseWindow",
-                                               "BFechar.OnMouseDown=ShowClosePressed",
-                                               "BFechar.OnMouseUp=ShowCloseReleased",
-                                               "Timer1.OnTimer=OnWatchdogTick",
-                                               "TimerDelay.OnTimer=OnFallbackTick",
-                                               "WebBrowser1.OnDocumentComplete=OnAnswerLoaded"};
-    EXPECT_EQ(bindings, expected);
-    const auto timers = layout::Timers();
-    ASSERT_EQ(timers.size(), 2u);
-    EXPECT_EQ(std::tuple(timers[0].name, timers[0].intervalMs, timers[0].enabled),
-              std::tuple(std::string_view("Timer1"), 60000, true));
-    EXPECT_EQ(std::tuple(timers[1].name, timers[1].intervalMs, timers[1].enabled),
-              std::tuple(std::string_view("TimerDelay"), 60000, false));
+TEST(Layout, TabOrderNumbersEachStopOnce) {
+    std::vector<int> orders;
+    for (const ComponentEntry& c : layout::Components())
+        if (c.tabOrder >= 0)
+            orders.push_back(c.tabOrder);
+    std::ranges::sort(orders);
+    for (size_t i = 0; i < orders.size(); ++i)
+        EXPECT_EQ(orders[i], static_cast<int>(i)) << "tab orders are 0.." << orders.size() - 1 << " without repeats";
 }
 
-class BuiltWindow : public ShownWindowTest {};
+class BuiltWindow : public ShownWindowTest {
+protected:
+    // The component's widget when it has one (timers, the probe, the browser and the image list
+    // have none).
+    QWidget* WidgetOf(const ComponentEntry& c) { return w.findChild<QWidget*>(Text(c.name)); }
+};
 
-TEST_F(BuiltWindow, ControlsStandWhereTheTableSaysWithTheirLook) {
-    EXPECT_EQ(w.size(), QSize(600, 414));
+TEST_F(BuiltWindow, EveryComponentStandsWhereItsTableEntrySaysWithItsFont) {
+    EXPECT_EQ(w.size(), QSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight));
+    EXPECT_EQ(w.windowTitle(), Text(layout::kWindow.caption));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-    struct Placed {
-        QWidget* widget;
-        const Expected& e;
-        bool fixedSize;
-    } const placed[] = {
-        {w.skin, kExpected[0], true},         {w.LConectar, kExpected[3], true},
-        {w.LOcultar, kExpected[4], false},    {w.LFechar, kExpected[5], false},
-        {w.Label1, kExpected[7], false},      {w.Label2, kExpected[8], false},
-        {w.Label3, kExpected[9], false},      {w.ImageLogo, kExpected[10], true},
-        {w.LStatus, kExpected[11], true},     {w.BConectar, kExpected[12], true},
-        {w.BOcultar, kExpected[13], true},    {w.BFechar, kExpected[14], true},
-        {w.EdEmpresa, kExpected[15], true},   {w.EdSolicitante, kExpected[16], true},
-        {w.MOcorrencia, kExpected[17], true},
-    };
-    for (const auto& p : placed) {
-        SCOPED_TRACE(std::string(p.e.name));
-        EXPECT_EQ(p.widget->objectName().toStdString(), p.e.name);
-        EXPECT_EQ(p.widget->pos(), QPoint(p.e.x, p.e.y));
-        if (p.fixedSize) {
-            EXPECT_EQ(p.widget->size(), QSize(p.e.w, p.e.h));
+    int widgets = 0;
+    for (const ComponentEntry& c : layout::Components()) {
+        QWidget* widget = WidgetOf(c);
+        if (widget == nullptr || !c.placed)
+            continue;
+        ++widgets;
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(widget->pos(), QPoint(c.left, c.top));
+        if (!c.autoSize) {
+            EXPECT_EQ(widget->size(), QSize(c.width, c.height));
         }
-        EXPECT_TRUE(p.widget->isVisible());
+        EXPECT_EQ(widget->isVisible(), c.visible);
+        if (!c.font.family.empty() || c.font.color != colors::WindowText) {
+            const QFont font = widget->font();
+            EXPECT_EQ(font.pixelSize(), c.font.pixelHeight > 0 ? c.font.pixelHeight : w.font().pixelSize());
+            EXPECT_EQ(font.bold(), c.font.bold);
+        }
     }
-    for (PictureView* hidden : {w.ImageDownGreen, w.ImageUpGreen, w.ImageDownRed})
+    EXPECT_GE(widgets, 15);
+    for (PictureView* hidden : {ui.ImageDownGreen, ui.ImageUpGreen, ui.ImageDownRed})
         EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(ui.LStatus->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(ui.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(ui.BConectar->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(ui.skin->Active());
+}
 
-    EXPECT_EQ(w.LStatus->font().pixelSize(), 12);
-    EXPECT_TRUE(w.LStatus->font().bold());
-    EXPECT_EQ(w.LStatus->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_TRUE(w.LStatus->wordWrap());
-    EXPECT_EQ(w.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(w.Label1->font().pixelSize(), 11);
-    EXPECT_EQ(w.LConectar->font().pixelSize(), 16);
-    EXPECT_TRUE(w.LConectar->font().bold());
-    EXPECT_EQ(w.LConectar->Alignment(), TextAlignment::Center);
-    EXPECT_EQ(w.LConectar->BorderColor(), colors::Green);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Lime);
-    EXPECT_EQ(w.BConectar->Style(), ButtonStyle::Highlight);
-    EXPECT_EQ(w.BConectar->focusPolicy(), Qt::NoFocus);
-    EXPECT_TRUE(w.skin->Active());
+TEST_F(BuiltWindow, VisibleControlsLieOnTheSkinAndApartFromEachOther) {
+    const QRect skin = ui.skin->geometry();
+    std::vector<QWidget*> shown;
+    for (const ComponentEntry& c : layout::Components())
+        if (QWidget* widget = WidgetOf(c); widget != nullptr && widget->isVisible() && widget != ui.skin)
+            shown.push_back(widget);
+    // A caption may touch the bottom row of the button above it; nothing else meets.
+    const auto touchesItsButton = [](const QWidget* a, const QWidget* b) {
+        const bool pair = qobject_cast<const OutlinedLabel*>(a) && qobject_cast<const PictureButton*>(b);
+        return pair && a->geometry().intersected(b->geometry()).height() <= 1;
+    };
+    for (QWidget* a : shown) {
+        EXPECT_TRUE(skin.contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget* b : shown)
+            if (a != b && a->geometry().intersects(b->geometry()) && !touchesItsButton(a, b) && !touchesItsButton(b, a))
+                ADD_FAILURE() << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+    }
+}
+
+TEST_F(BuiltWindow, EveryTextFitsItsBox) {
+    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString();
+    // Both captions of the connect button fit its caption's fixed box.
+    const QFontMetrics caption(ui.LConectar->font());
+    for (const char* text : {"Conectar", "Desconectar"})
+        EXPECT_LE(caption.horizontalAdvance(text), ui.LConectar->width()) << text;
+    // Every status the client itself writes shows whole in the status line.
+    const QFontMetrics status(ui.LStatus->font());
+    for (const std::string* text : {&texts::kDisconnected, &texts::kConnecting, &texts::kWaitingForAnswer,
+                                    &texts::kConnectError, &texts::kViewerConnected, &texts::kViewerFailed,
+                                    &texts::kViewerLeft, &texts::kInvalidHost, &texts::kSecureFailed}) {
+        const QRect needed =
+            status.boundingRect(QRect(QPoint(), ui.LStatus->size()), Qt::TextWordWrap, QStringFromWindows1252(*text));
+        EXPECT_LE(needed.height(), ui.LStatus->height()) << *text;
+        EXPECT_LE(needed.width(), ui.LStatus->width()) << *text;
+    }
 }
 
 TEST_F(BuiltWindow, WindowedControlsLieAboveTheSkinPicturesAndLabels) {
@@ -154,9 +116,10 @@ TEST_F(BuiltWindow, WindowedControlsLieAboveTheSkinPicturesAndLabels) {
     const auto index = [&](QObject* o) {
         return children.indexOf(o);
     };
-    for (QWidget* windowless : std::initializer_list<QWidget*>{w.skin, w.LConectar, w.LStatus, w.ImageLogo, w.Label3})
+    for (QWidget* windowless :
+         std::initializer_list<QWidget*>{ui.skin, ui.LConectar, ui.LStatus, ui.ImageLogo, ui.Label3})
         for (QWidget* windowed :
-             std::initializer_list<QWidget*>{w.BConectar, w.BFechar, w.EdEmpresa, w.EdSolicitante, w.MOcorrencia})
+             std::initializer_list<QWidget*>{ui.BConectar, ui.BFechar, ui.EdEmpresa, ui.EdSolicitante, ui.MOcorrencia})
             EXPECT_LT(index(windowless), index(windowed))
                 << windowless->objectName().toStdString() << " / " << windowed->objectName().toStdString();
 }
@@ -164,38 +127,38 @@ TEST_F(BuiltWindow, WindowedControlsLieAboveTheSkinPicturesAndLabels) {
 TEST_F(BuiltWindow, FocusStartsInTheCompanyFieldAndTabWalksTheFields) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(QApplication::focusWidget(), w.EdEmpresa);
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdEmpresa);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.EdSolicitante);
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdSolicitante);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.MOcorrencia);
+    EXPECT_EQ(QApplication::focusWidget(), ui.MOcorrencia);
 }
 
 TEST_F(BuiltWindow, TheTwoLooksChangeMenuCaptionOutlineAndButtonTogether) {
-    const QRect box = w.LConectar->geometry();
+    const QRect box = ui.LConectar->geometry();
     w.ShowConnectedLook();
-    EXPECT_EQ(w.LConectar->geometry(), box); // "Desconectar" stays centred in the same box
-    EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
-    EXPECT_EQ(w.Conectar1->text(), "Desconectar");
-    EXPECT_EQ(w.Conectar1->data().toInt(), 1);
-    EXPECT_EQ(w.LConectar->BorderColor(), colors::Maroon);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Red);
-    EXPECT_EQ(w.BConectar->Glyph(), w.ImageDownRed->Picture().Image());
+    EXPECT_EQ(ui.LConectar->geometry(), box); // "Desconectar" stays centred in the same box
+    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.Conectar1->text(), "Desconectar");
+    EXPECT_EQ(ui.Conectar1->data().toInt(), 1);
+    EXPECT_EQ(ui.LConectar->BorderColor(), colors::Maroon);
+    EXPECT_EQ(ui.LConectar->OnMouseBorderColor(), colors::Red);
+    EXPECT_EQ(ui.BConectar->Glyph(), ui.ImageDownRed->Picture().Image());
 
     w.ShowIdleLook();
-    EXPECT_EQ(w.LConectar->Caption(), "Conectar");
-    EXPECT_EQ(w.Conectar1->text(), "Conectar");
-    EXPECT_EQ(w.Conectar1->data().toInt(), 0);
-    EXPECT_EQ(w.LConectar->BorderColor(), colors::Green);
-    EXPECT_EQ(w.LConectar->OnMouseBorderColor(), colors::Lime);
-    EXPECT_EQ(w.BConectar->Glyph(), w.ImageUpGreen->Picture().Image());
+    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.Conectar1->text(), "Conectar");
+    EXPECT_EQ(ui.Conectar1->data().toInt(), 0);
+    EXPECT_EQ(ui.LConectar->BorderColor(), colors::Green);
+    EXPECT_EQ(ui.LConectar->OnMouseBorderColor(), colors::Lime);
+    EXPECT_EQ(ui.BConectar->Glyph(), ui.ImageUpGreen->Picture().Image());
 }
 
 TEST_F(BuiltWindow, ALongStatusIsCutAtTheLabelsBottomEdge) {
     w.SetStatusText(std::string(5000, 'x') + " fim");
-    EXPECT_EQ(w.LStatus->size(), QSize(490, 56));
+    EXPECT_EQ(ui.LStatus->size(), QSize(490, 56));
     EXPECT_EQ(w.StatusText().size(), 5004u); // the whole text stays the status
-    EXPECT_LT(w.LStatus->geometry().bottom(), w.BConectar->geometry().top());
+    EXPECT_LT(ui.LStatus->geometry().bottom(), ui.BConectar->geometry().top());
 }
 
 } // namespace

@@ -23,15 +23,16 @@ using Launch = FakeProcessLauncher::Launch;
 class MainWindowCycle : public ::testing::Test {
 protected:
     WindowRig rig;
+    WindowParts ui{*rig.window};
 
     void SetUp() override {
         ASSERT_TRUE(rig.desk.Running());
-        rig.window->EdEmpresa->setText(QString::fromUtf8("Rádio X"));
-        rig.window->EdSolicitante->setText("Ana");
-        rig.window->MOcorrencia->setPlainText("PC lento");
+        ui.EdEmpresa->setText(QString::fromUtf8("Rádio X"));
+        ui.EdSolicitante->setText("Ana");
+        ui.MOcorrencia->setPlainText("PC lento");
     }
 
-    void ClickConnect() { QTest::mouseClick(rig.window->BConectar, Qt::LeftButton, {}, QPoint(38, 20)); }
+    void ClickConnect() { QTest::mouseClick(ui.BConectar, Qt::LeftButton, {}, QPoint(38, 20)); }
 
     // Connects and waits until the service has taken the new ticket's status request.
     void ConnectAndWaitForTicket() {
@@ -48,8 +49,8 @@ protected:
 
 TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     ClickConnect();
-    EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar");
-    EXPECT_EQ(rig.window->Conectar1->text(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.Conectar1->text(), "Desconectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-run"}}));
     rig.ServerRuns(true);
     rig.launcher.starts.clear();
@@ -69,7 +70,7 @@ TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     ClickConnect(); // "Desconectar"
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!");
-    EXPECT_EQ(rig.window->LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
@@ -78,7 +79,7 @@ TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
     rig.launcher.starts.clear();
     rig.desk.End(1);
     ASSERT_TRUE(rig.WaitForStatus(Windows1252FromUtf8("Atendimento encerrado pelo técnico")));
-    EXPECT_EQ(rig.window->LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
@@ -87,7 +88,7 @@ TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     ConnectAndWaitForTicket();
     rig.desk.FlagError(1);
     ASSERT_TRUE(rig.WaitForStatus("Erro ao conectar, tente novamente"));
-    EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
     rig.clock.Advance(ConnectionController::kAutoRequestGapMs); // requests of its own are paced
     ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
@@ -117,7 +118,7 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
         rig.ServerRuns(true);
         ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
         rig.WaitFor([] { return false; }, 1500);
-        EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar") << mode;
+        EXPECT_EQ(ui.LConectar->Caption(), "Desconectar") << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);
         EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!") << mode;

@@ -32,20 +32,21 @@ class SessionIndicatorTest : public ::testing::Test {
 protected:
     WindowRig rig;
     MainWindow& w = *rig.window;
+    WindowParts ui{w};
     SessionIndicator& indicator = rig.window->Indicator();
 
     void SetUp() override {
         ASSERT_TRUE(rig.desk.Running());
-        w.EdEmpresa->setText("Radio X");
-        w.EdSolicitante->setText("Ana");
-        w.MOcorrencia->setPlainText("PC lento");
+        ui.EdEmpresa->setText("Radio X");
+        ui.EdSolicitante->setText("Ana");
+        ui.MOcorrencia->setPlainText("PC lento");
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
 
     // Conectar; the technician takes the ticket and the server's connection to the viewer shows.
     void ConnectWithViewer(int ticket) {
-        QTest::mouseClick(w.BConectar, Qt::LeftButton, {}, QPoint(38, 20));
+        QTest::mouseClick(ui.BConectar, Qt::LeftButton, {}, QPoint(38, 20));
         ASSERT_TRUE(rig.WaitFor([&] { return w.StatusText().starts_with("Aguardando"); })) << w.StatusText();
         EXPECT_FALSE(indicator.isVisible()) << "shown before any technician came";
         rig.connections.open.insert("127.0.0.1:5500");
@@ -69,8 +70,9 @@ TEST_F(SessionIndicatorTest, IsAToolWindowOnTopWithoutCloseBoxThatAppearsWithout
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowDoesNotAcceptFocus)) << "Enter must work once it has the focus";
     EXPECT_TRUE(indicator.testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(indicator.LMensagem->Caption(), QString::fromUtf8("Um técnico está vendo esta tela."));
-    EXPECT_EQ(indicator.LEncerrar->Caption(), "Encerrar");
+    EXPECT_EQ(FindComponent<OutlinedLabel>(indicator, "LMensagem")->Caption(),
+              QString::fromUtf8("Um técnico está vendo esta tela."));
+    EXPECT_EQ(FindComponent<OutlinedLabel>(indicator, "LEncerrar")->Caption(), "Encerrar");
     EXPECT_FALSE(indicator.isVisible());
 }
 
@@ -80,7 +82,9 @@ TEST_F(SessionIndicatorTest, ItsPartsFitTheirPanel) {
     const int inset = 2 + entry.steelWidth;
     const QRect panel = indicator.rect().adjusted(inset, inset, -inset, -inset);
     const QRect emblem(entry.emblemLeft, entry.emblemTop, entry.emblemSize, entry.emblemSize);
-    const QWidget* parts[] = {indicator.LMensagem, indicator.BEncerrar, indicator.LEncerrar};
+    const QWidget* parts[] = {FindComponent<OutlinedLabel>(indicator, "LMensagem"),
+                              FindComponent<PictureButton>(indicator, "BEncerrar"),
+                              FindComponent<OutlinedLabel>(indicator, "LEncerrar")};
     QRect left = emblem;
     for (const QWidget* part : parts) {
         EXPECT_TRUE(panel.contains(part->geometry())) << part->objectName().toStdString();
@@ -114,7 +118,7 @@ TEST_F(SessionIndicatorTest, GoesWhenTheTechnicianLeavesAndTheConnectionStaysAsI
     EXPECT_FALSE(indicator.isVisible());
     EXPECT_EQ(w.StatusText(), Windows1252FromUtf8("Técnico desconectado."));
     EXPECT_EQ(w.TrayIcon()->toolTip(), kTip);
-    EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
     EXPECT_TRUE(rig.server.Running());
     EXPECT_TRUE(rig.launcher.starts.empty());
     EXPECT_EQ(TicketState(1), "taken");
@@ -129,11 +133,12 @@ TEST_F(SessionIndicatorTest, EncerrarEndsTheConnectionAsDesconectarDoes) {
     const Way ways[] = {
         {"button",
          [](SessionIndicator& i) {
-             QTest::mouseClick(i.BEncerrar, Qt::LeftButton, {}, QPoint(41, 23));
+             QTest::mouseClick(FindComponent<PictureButton>(i, "BEncerrar"), Qt::LeftButton, {}, QPoint(41, 23));
          }},
         {"caption",
          [](SessionIndicator& i) {
-             QTest::mouseClick(i.LEncerrar, Qt::LeftButton, {}, i.LEncerrar->rect().center());
+             auto* caption = FindComponent<OutlinedLabel>(i, "LEncerrar");
+             QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
          }},
         {"Return",
          [](SessionIndicator& i) {
@@ -151,7 +156,7 @@ TEST_F(SessionIndicatorTest, EncerrarEndsTheConnectionAsDesconectarDoes) {
         way.give(indicator);
         EXPECT_THAT(rig.launcher.starts, Contains(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
         EXPECT_EQ(w.StatusText(), "Zizevid remoto desconectado!");
-        EXPECT_EQ(w.LConectar->Caption(), "Conectar");
+        EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
         EXPECT_FALSE(indicator.isVisible());
         EXPECT_EQ(w.TrayIcon()->toolTip(), kTip);
         EXPECT_TRUE(rig.WaitFor([&] { return TicketState(ticket) == "closed"; }));
@@ -166,14 +171,14 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
         QTest::keyClick(&indicator, key);
     QTest::keyClick(&indicator, Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(indicator.isVisible());
-    EXPECT_EQ(w.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
 
     w.ToggleConnection(); // Desconectar
-    ASSERT_EQ(w.LConectar->Caption(), "Conectar");
+    ASSERT_EQ(ui.LConectar->Caption(), "Conectar");
     const size_t opened = rig.sockets.opened.size();
     w.EndSession();
     QTest::keyClick(&indicator, Qt::Key_Return);
-    EXPECT_EQ(w.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     EXPECT_EQ(rig.sockets.opened.size(), opened) << "a connection was started";
     EXPECT_THAT(rig.launcher.starts, Not(Contains(Launch{rig.folder + "winvnc.exe", {"-run"}})));
 }

@@ -30,16 +30,16 @@ protected:
 };
 
 TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
-    EXPECT_TRUE(w.EdEmpresa->text().isEmpty());
-    EXPECT_TRUE(w.EdSolicitante->text().isEmpty());
-    EXPECT_TRUE(w.MOcorrencia->toPlainText().isEmpty());
+    EXPECT_TRUE(ui.EdEmpresa->text().isEmpty());
+    EXPECT_TRUE(ui.EdSolicitante->text().isEmpty());
+    EXPECT_TRUE(ui.MOcorrencia->toPlainText().isEmpty());
     EXPECT_TRUE(w.StatusText().empty());
-    for (PictureButton* button : {w.BConectar, w.BOcultar, w.BFechar}) {
+    for (PictureButton* button : {ui.BConectar, ui.BOcultar, ui.BFechar}) {
         EXPECT_EQ(button->Glyph().size(), QSize(77, 41)) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), QSize(79, 43)) << button->objectName().toStdString();
     }
     std::vector<std::pair<QString, int>> menu;
-    for (QAction* item : w.PopupMenu1->actions())
+    for (QAction* item : ui.PopupMenu1->actions())
         menu.emplace_back(item->isSeparator() ? "-" : item->text(), item->data().toInt());
     const std::vector<std::pair<QString, int>> expected = {
         {"Ocultar", 2}, {"-", -1}, {"Conectar", 0}, {"-", -1}, {"Fechar", 4}};
@@ -51,16 +51,16 @@ TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
 TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
     EmitTray(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
-    EXPECT_EQ(w.Ocultar1->data().toInt(), 3);
+    EXPECT_EQ(ui.Ocultar1->text(), "Exibir");
+    EXPECT_EQ(ui.Ocultar1->data().toInt(), 3);
     EXPECT_EQ(rig.shell.terminations, 0); // hiding never ends the program
 
-    w.Ocultar1->trigger(); // the menu item toggles as well
+    ui.Ocultar1->trigger(); // the menu item toggles as well
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
-    EXPECT_EQ(w.Ocultar1->data().toInt(), 2);
+    EXPECT_EQ(ui.Ocultar1->text(), "Ocultar");
+    EXPECT_EQ(ui.Ocultar1->data().toInt(), 2);
 
-    QTest::mouseClick(w.LOcultar, Qt::LeftButton); // and so does the caption under the button
+    QTest::mouseClick(ui.LOcultar, Qt::LeftButton); // and so does the caption under the button
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -69,26 +69,26 @@ TEST_F(Shell, WithoutANotificationAreaHidingMinimisesUntilATrayComes) {
     w.HideOrShow();
     EXPECT_TRUE(w.isVisible()) << "a hidden window could not be brought back";
     EXPECT_TRUE(w.isMinimized());
-    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+    EXPECT_EQ(ui.Ocultar1->text(), "Exibir");
 
     // A tray host has come since: its icon brings the window back, and hiding hides.
     rig.notificationArea = true;
     EmitTray(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
-    EXPECT_EQ(w.Ocultar1->text(), "Ocultar");
+    EXPECT_EQ(ui.Ocultar1->text(), "Ocultar");
     w.HideOrShow();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.Ocultar1->text(), "Exibir");
+    EXPECT_EQ(ui.Ocultar1->text(), "Exibir");
 }
 
 TEST_F(Shell, TrayRightPressOpensTheMenuAlsoWhileHidden) {
     w.hide();
     EmitTray(QSystemTrayIcon::Context);
-    EXPECT_TRUE(w.PopupMenu1->isVisible());
-    w.PopupMenu1->hide();
+    EXPECT_TRUE(ui.PopupMenu1->isVisible());
+    ui.PopupMenu1->hide();
     EmitTray(QSystemTrayIcon::DoubleClick); // any other message does nothing
-    EXPECT_FALSE(w.PopupMenu1->isVisible());
+    EXPECT_FALSE(ui.PopupMenu1->isVisible());
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -101,7 +101,7 @@ TEST_F(Shell, ClosingWithoutAServerEndsAtOnceWithoutAsking) {
 TEST_F(Shell, ClosingWithARunningServerAsksAndCancelKeepsTheWindow) {
     rig.ServerRuns(true);
     rig.shell.answers = {false};
-    QTest::mouseClick(w.LFechar, Qt::LeftButton);
+    QTest::mouseClick(ui.LFechar, Qt::LeftButton);
     ASSERT_EQ(rig.shell.asked.size(), 1u);
     EXPECT_EQ(rig.shell.asked[0], Windows1252FromUtf8("Confirmação | Deseja Finalizar a conexão?"));
     EXPECT_EQ(rig.shell.terminations, 0);
@@ -110,17 +110,17 @@ TEST_F(Shell, ClosingWithARunningServerAsksAndCancelKeepsTheWindow) {
 
 TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     // Connected first, so OK disconnects: the server stops and the ticket is closed.
-    w.EdEmpresa->setText("Radio X");
-    w.EdSolicitante->setText("Ana");
-    w.MOcorrencia->setPlainText("PC lento");
+    ui.EdEmpresa->setText("Radio X");
+    ui.EdSolicitante->setText("Ana");
+    ui.MOcorrencia->setPlainText("PC lento");
     w.ToggleConnection();
     rig.ServerRuns(true);
     rig.launcher.starts.clear();
-    w.Fechar1->trigger();
+    ui.Fechar1->trigger();
     EXPECT_EQ(rig.shell.asked.size(), 1u);
     ASSERT_EQ(rig.launcher.starts.size(), 1u);
     EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
-    EXPECT_EQ(w.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     // The program ends once the ticket posted just before is closed at the desk.
     ASSERT_TRUE(rig.WaitFor([&] { return rig.shell.terminations == 1; }));
     EXPECT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
@@ -138,44 +138,44 @@ TEST_F(Shell, OkOnCloseWithAnIdleWindowStopsAServerLeftRunning) {
 
 TEST_F(Shell, EnterMovesThroughTheFieldsAndNeverAddsALine) {
     w.activateWindow();
-    w.EdEmpresa->setFocus();
-    Key(w.EdEmpresa, Qt::Key_A, "A");
-    Key(w.EdEmpresa, Qt::Key_Return, "\r");
-    EXPECT_EQ(QApplication::focusWidget(), w.EdSolicitante);
-    Key(w.EdSolicitante, Qt::Key_Atilde, QString::fromUtf8("ã"));
-    Key(w.EdSolicitante, Qt::Key_Enter, "\r");
-    EXPECT_EQ(QApplication::focusWidget(), w.MOcorrencia);
-    Key(w.MOcorrencia, Qt::Key_X, "x");
-    Key(w.MOcorrencia, Qt::Key_Return, "\r");
-    EXPECT_EQ(w.EdEmpresa->text(), "A");
-    EXPECT_EQ(w.EdSolicitante->text(), QString::fromUtf8("ã"));
-    EXPECT_EQ(w.MOcorrencia->toPlainText(), "x");
-    EXPECT_NE(QApplication::focusWidget(), w.MOcorrencia);
+    ui.EdEmpresa->setFocus();
+    Key(ui.EdEmpresa, Qt::Key_A, "A");
+    Key(ui.EdEmpresa, Qt::Key_Return, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdSolicitante);
+    Key(ui.EdSolicitante, Qt::Key_Atilde, QString::fromUtf8("ã"));
+    Key(ui.EdSolicitante, Qt::Key_Enter, "\r");
+    EXPECT_EQ(QApplication::focusWidget(), ui.MOcorrencia);
+    Key(ui.MOcorrencia, Qt::Key_X, "x");
+    Key(ui.MOcorrencia, Qt::Key_Return, "\r");
+    EXPECT_EQ(ui.EdEmpresa->text(), "A");
+    EXPECT_EQ(ui.EdSolicitante->text(), QString::fromUtf8("ã"));
+    EXPECT_EQ(ui.MOcorrencia->toPlainText(), "x");
+    EXPECT_NE(QApplication::focusWidget(), ui.MOcorrencia);
 }
 
 TEST_F(Shell, TheProblemTextTravelsAsTyped) {
     w.activateWindow();
-    w.MOcorrencia->setFocus();
+    ui.MOcorrencia->setFocus();
     // A non-breaking space stays one; a pasted line break becomes a Windows one.
     for (const QString& typed : {QString("PC"), QString(QChar(0x00A0)), QString::fromUtf8("lentão!")})
         for (const QChar c : typed)
-            Key(w.MOcorrencia, Qt::Key_unknown, QString(c));
-    w.MOcorrencia->insertPlainText("\nsegunda linha");
+            Key(ui.MOcorrencia, Qt::Key_unknown, QString(c));
+    ui.MOcorrencia->insertPlainText("\nsegunda linha");
     EXPECT_EQ(w.ProblemText(), "PC\xA0lent\xE3o!\r\nsegunda linha");
 }
 
 TEST_F(Shell, PressedButtonsShowThePressedPicture) {
     const QPoint oval(38, 20);
-    QTest::mousePress(w.BOcultar, Qt::LeftButton, {}, oval);
-    EXPECT_EQ(w.BOcultar->size(), QSize(82, 47));
-    EXPECT_EQ(w.BOcultar->pos(), QPoint(268, 303));
-    QTest::mouseRelease(w.BOcultar, Qt::LeftButton, {}, oval);
-    EXPECT_EQ(w.BOcultar->size(), QSize(79, 43));
+    QTest::mousePress(ui.BOcultar, Qt::LeftButton, {}, oval);
+    EXPECT_EQ(ui.BOcultar->size(), QSize(82, 47));
+    EXPECT_EQ(ui.BOcultar->pos(), QPoint(268, 303));
+    QTest::mouseRelease(ui.BOcultar, Qt::LeftButton, {}, oval);
+    EXPECT_EQ(ui.BOcultar->size(), QSize(79, 43));
 
     // A click on "Conectar" that stops early leaves the pressed picture until the next change.
-    QTest::mouseClick(w.BConectar, Qt::LeftButton, {}, oval);
+    QTest::mouseClick(ui.BConectar, Qt::LeftButton, {}, oval);
     EXPECT_EQ(rig.shell.shown.size(), 1u);
-    EXPECT_EQ(w.BConectar->Glyph().size(), QSize(80, 45));
+    EXPECT_EQ(ui.BConectar->Glyph().size(), QSize(80, 45));
 }
 
 } // namespace

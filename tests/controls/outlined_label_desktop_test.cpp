@@ -44,7 +44,7 @@ TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
     QWidget skin;
     skin.setGeometry(100, 100, 150, 60);
     QPalette palette = skin.palette();
-    palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+    palette.setColor(QPalette::Window, QColorFromPixelColor(kSkin));
     skin.setPalette(palette);
     skin.setAutoFillBackground(true);
     auto* label = new OutlinedLabel(&skin);

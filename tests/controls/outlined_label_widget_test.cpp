@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         skin_.resize(150, 50);
         QPalette palette = skin_.palette();
-        palette.setColor(QPalette::Window, QColorFromTColor(kSkin));
+        palette.setColor(QPalette::Window, QColorFromPixelColor(kSkin));
         skin_.setPalette(palette);
         skin_.setAutoFillBackground(true);
         label_ = new OutlinedLabel(&skin_);

@@ -126,7 +126,7 @@ bool ClientWindow::WaitForLook(ConnectLook look, std::chrono::milliseconds limit
 bool ClientWindow::ShowsStatus(const QString& text) {
     const ComponentEntry& entry = layout::Component("LStatus");
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
-                                                         QColorFromTColor(entry.font.color), entry.wordWrap);
+                                                         QColorFromPixelColor(entry.font.color), entry.wordWrap);
     // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
     return screen_pixels::DifferingPixels(Capture("LStatus"), expected, 24) <= 3;
 }

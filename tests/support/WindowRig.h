@@ -12,6 +12,7 @@
 #include "fakes/ManualTimer.h"
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
+#include "support/WindowParts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -115,6 +116,7 @@ class ShownWindowTest : public ::testing::Test {
 protected:
     WindowRig rig;
     MainWindow& w = *rig.window;
+    WindowParts ui{w};
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
