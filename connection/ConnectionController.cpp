@@ -205,7 +205,7 @@ void ConnectionController::PostTicket() {
     parts_.fallback.SetEnabled(true);
     const ConnectionView& view = parts_.view;
     const ServiceRequest request = parts_.tickets.NewTicket(
-        {view.CompanyText(), view.RequesterText(), view.ProblemText(), parts_.identity.GetMachineName()});
+        {view.CompanyText(), view.RequesterText(), view.ProblemText(), parts_.identity.MachineName()});
     ticket_.posted = true;
     currentPage_ = TicketKind::NewTicket;
     parts_.browser.Navigate(request.url, request.postData, request.headerText);

@@ -6,6 +6,7 @@
 #include "platform/Windows1252.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -109,25 +110,23 @@ TEST(InternetProbe, AnAttemptGivenUpLeavesNoConnectionBehind) {
 TEST(MachineIdentity, NamesThisComputerByItsOwnAddress) {
     auto sockets = MakeSockets();
     MachineIdentity identity(*sockets);
-    const std::string ip = identity.GetLocalIP();
-    unsigned char bytes[4];
-    EXPECT_TRUE(ParseIpv4(ip, bytes)) << ip;
-    EXPECT_FALSE(identity.GetMachineName().empty());
+    EXPECT_THAT(identity.LocalAddressText(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_FALSE(identity.MachineName().empty());
 }
 
 TEST(MachineIdentity, AFailingReverseLookupGivesTheInvalidHostText) {
     FakeSockets sockets;
     sockets.names.clear();
     MachineIdentity identity(sockets);
-    EXPECT_EQ(identity.GetLocalIP(), "192.168.0.10");
-    EXPECT_EQ(identity.GetMachineName(), Windows1252FromUtf8("Host inválido ou não encontrado"));
+    EXPECT_EQ(identity.LocalAddressText(), "192.168.0.10");
+    EXPECT_EQ(identity.MachineName(), Windows1252FromUtf8("Host inválido ou não encontrado"));
 }
 
 TEST(MachineIdentity, AFailingForwardLookupFails) {
     FakeSockets sockets;
     sockets.hosts.clear();
     MachineIdentity identity(sockets);
-    EXPECT_ANY_THROW(identity.GetMachineName());
+    EXPECT_ANY_THROW(identity.MachineName());
 }
 
 } // namespace
