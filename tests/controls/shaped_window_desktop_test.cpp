@@ -3,8 +3,8 @@
 // else (the one-pixel hole included) and takes the clicks there, and a drag on the picture with
 // real pointer events moves the window.
 #include "controls/ShapedWindow.h"
-#include "controls/shaped_form_pictures.h"
-#include "controls/shaped_form_screen.h"
+#include "controls/shaped_window_pictures.h"
+#include "controls/shaped_window_screen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,8 +22,8 @@ namespace suporte {
 
 namespace {
 
-namespace outline = shaped_form_pictures::outline;
-namespace screen = shaped_form_screen;
+namespace outline = shaped_window_pictures::outline;
+namespace screen = shaped_window_screen;
 
 constexpr PixelColor kBehind = RgbColor(255, 0, 255); // in no frame pixel
 const QPoint kSkinAt(0, 1);
@@ -70,7 +70,7 @@ QStringList At(QPoint p) {
     return {QString::number(p.x()), QString::number(p.y())};
 }
 
-class ShapedFormDesktopTest : public ::testing::Test {
+class ShapedWindowDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         behind = std::make_unique<BehindWindow>();
@@ -140,11 +140,11 @@ protected:
     int skinPresses = 0;
 };
 
-TEST_F(ShapedFormDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
+TEST_F(ShapedWindowDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
-TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
+TEST_F(ShapedWindowDesktopTest, DragOnThePictureMovesTheWindow) {
     ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
@@ -167,7 +167,7 @@ TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
-TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
+TEST_F(ShapedWindowDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
     // Leaving and taking the frame re-creates the native window; the form stays on screen.
     skin->SetActive(false);
     EXPECT_TRUE(form->isVisible());
@@ -182,7 +182,7 @@ TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
 
 // A click too short for any drag: the window manager must not be left moving the window, so the
 // pointer moves without it and the next click reaches the window behind.
-TEST_F(ShapedFormDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
+TEST_F(ShapedWindowDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
     ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
@@ -199,7 +199,7 @@ TEST_F(ShapedFormDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
 }
 
 // Kept last: a window manager raises the window behind when it is clicked.
-TEST_F(ShapedFormDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBehind) {
+TEST_F(ShapedWindowDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBehind) {
     const QPoint spots[] = {OnScreen(kHole), OnScreen({5, 5}), OnScreen({599, 200})};
     for (const QPoint& spot : spots) {
         const int before = behind->presses;
