@@ -37,7 +37,7 @@ protected:
     void ConnectAndWaitForTicket() {
         ClickConnect();
         rig.ServerRuns(true);
-        ASSERT_TRUE(rig.WaitFor([&] { return rig.window->StatusText().rfind("Aguardando", 0) == 0; }))
+        ASSERT_TRUE(WaitUntil([&] { return rig.window->StatusText().rfind("Aguardando", 0) == 0; }))
             << rig.window->StatusText();
     }
 
@@ -70,7 +70,7 @@ TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!");
     EXPECT_EQ(rig.window->LConectar->Caption(), "Conectar");
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
@@ -80,7 +80,7 @@ TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
     ASSERT_TRUE(rig.WaitForStatus(Windows1252FromUtf8("Atendimento encerrado pelo técnico")));
     EXPECT_EQ(rig.window->LConectar->Caption(), "Conectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
@@ -89,7 +89,7 @@ TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     ASSERT_TRUE(rig.WaitForStatus("Erro ao conectar, tente novamente"));
     EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar");
     rig.clock.Advance(ConnectionController::kAutoRequestGapMs); // requests of its own are paced
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
@@ -97,8 +97,8 @@ TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
     ClickConnect();
     rig.launcher.starts.clear();
     // The empty answer arrives and changes nothing.
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.RawRequests().size() == 1; }));
-    rig.WaitFor([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() == 1; }));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(rig.window->StatusText(), "Conectando...");
 
     rig.clock.Advance(59999);
@@ -115,8 +115,8 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
         rig.desk.SetFault("lista", mode);
         ClickConnect();
         rig.ServerRuns(true);
-        ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
-        rig.WaitFor([] { return false; }, 1500);
+        ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
+        WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
         EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar") << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);

@@ -38,7 +38,7 @@ protected:
     }
 
     void Settle(int ms = 300) {
-        rig.WaitFor([] { return false; }, ms);
+        WaitUntil([] { return false; }, std::chrono::milliseconds(ms));
     }
 
     QImage Screen() {
@@ -60,13 +60,13 @@ protected:
             XDoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         }
         if (moves)
-            rig.WaitFor([&] { return w.pos() == target; }, 5000);
+            WaitUntil([&] { return w.pos() == target; }, std::chrono::milliseconds(5000));
         XDoTool({"mouseup", "1"});
     }
     void XDoTool(const QStringList& arguments) {
         QProcess xdotool;
         xdotool.start("xdotool", arguments);
-        rig.WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000);
+        WaitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, std::chrono::milliseconds(5000));
         Settle(150);
     }
 };
@@ -131,7 +131,7 @@ TEST_F(WindowOnScreen, APressOnTheBarePanelDragsOnlyThere) {
     for (const auto& c : cases) {
         const QPoint before = w.pos();
         Drag(c.at, {40, 25}, c.moves);
-        rig.WaitFor([&] { return w.pos() != before; }, c.moves ? 2000 : 300);
+        WaitUntil([&] { return w.pos() != before; }, std::chrono::milliseconds(c.moves ? 2000 : 300));
         if (c.moves)
             EXPECT_EQ(w.pos(), before + QPoint(40, 25)) << c.what;
         else

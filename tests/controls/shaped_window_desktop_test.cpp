@@ -5,6 +5,7 @@
 #include "controls/ShapedWindow.h"
 #include "controls/shaped_window_pictures.h"
 #include "controls/shaped_window_screen.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,6 +22,8 @@
 namespace suporte {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 namespace outline = shaped_window_pictures::outline;
 namespace screen = shaped_window_screen;
@@ -62,7 +65,7 @@ void Xdo(const QStringList& args) {
     QProcess xdo;
     xdo.start("xdotool", args);
     ASSERT_TRUE(xdo.waitForStarted()) << "xdotool is missing";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdo.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return xdo.state() == QProcess::NotRunning; }, 10s));
     ASSERT_EQ(xdo.exitCode(), 0) << xdo.readAllStandardError().toStdString();
 }
 
@@ -128,7 +131,7 @@ protected:
     // show or a move, so the window's place is read anew each time.
     ::testing::AssertionResult ScreenShowsTheOutline() const {
         std::string differences;
-        if (QTest::qWaitFor([&] { return (differences = ScreenDifferences(Origin())).empty(); }, 5000))
+        if (WaitUntil([&] { return (differences = ScreenDifferences(Origin())).empty(); }, 5s))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << differences;
     }
@@ -150,14 +153,14 @@ TEST_F(ShapedWindowDesktopTest, DragOnThePictureMovesTheWindow) {
     const QPoint press = OnScreen({300, 100});
     const QPoint delta(-70, 45);
     Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"mousedown", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return skinPresses == 1; }, 5s));
     for (int step = 1; step <= 5; ++step) {
         Xdo(QStringList{"mousemove", "--sync"} + At(press + delta * step / 5));
         if (step == 1) { // with a window manager the drag is its own; without one the control's
-            EXPECT_TRUE(QTest::qWaitFor([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5000));
+            EXPECT_TRUE(WaitUntil([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5s));
         }
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Origin() == start + delta; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return Origin() == start + delta; }, 5s))
         << "window at " << Origin().x() << "," << Origin().y();
     Xdo({"mouseup", "1"});
     Xdo(QStringList{"mousemove", "--sync"} + At(press + delta + QPoint(20, 20)));
@@ -172,7 +175,7 @@ TEST_F(ShapedWindowDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain)
     skin->SetActive(false);
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return BehindPixelsIn(Origin()) == 0; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return BehindPixelsIn(Origin()) == 0; }, 5s))
         << BehindPixelsIn(Origin()) << " pixels of the window behind show inside the form";
     skin->SetActive(true);
     EXPECT_TRUE(form->isVisible());
@@ -187,12 +190,12 @@ TEST_F(ShapedWindowDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
     Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return skinPresses == 1; }, 5s));
     for (int step = 1; step <= 5; ++step)
         Xdo(QStringList{"mousemove", "--sync"} + At(press + QPoint(12, 8) * step));
     const QPoint outside = start + QPoint(700, 450);
     Xdo(QStringList{"mousemove", "--sync"} + At(outside) + QStringList{"click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == 1; }, 5000)) << "the next click went nowhere";
+    EXPECT_TRUE(WaitUntil([&] { return behind->presses == 1; }, 5s)) << "the next click went nowhere";
     EXPECT_EQ(behind->lastPress, outside);
     EXPECT_EQ(Origin(), start) << "window at " << Origin().x() << "," << Origin().y();
     EXPECT_FALSE(skin->MovingByHand());
@@ -204,7 +207,7 @@ TEST_F(ShapedWindowDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindow
     for (const QPoint& spot : spots) {
         const int before = behind->presses;
         Xdo(QStringList{"mousemove", "--sync"} + At(spot) + QStringList{"click", "1"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == before + 1; }, 5000))
+        EXPECT_TRUE(WaitUntil([&] { return behind->presses == before + 1; }, 5s))
             << "no press behind at " << spot.x() << "," << spot.y();
         EXPECT_EQ(behind->lastPress, spot);
     }

@@ -1,10 +1,10 @@
 #include "ClientWindow.h"
 
-#include "Polling.h"
 #include "ScreenPixels.h"
 #include "app/LayoutFonts.h"
 #include "app/MainWindowLayout.h"
 #include "controls/QtPixels.h"
+#include "support/WaitUntil.h"
 
 #include <QFont>
 

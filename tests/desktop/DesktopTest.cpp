@@ -1,8 +1,8 @@
 #include "DesktopTest.h"
 
 #include "FixedValues.h"
-#include "Polling.h"
 #include "ProcFs.h"
+#include "support/WaitUntil.h"
 
 #include <QFileInfo>
 #include <QProcess>
