@@ -18,6 +18,7 @@ namespace suporte {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::chrono_literals;
 using Launch = FakeProcessLauncher::Launch;
 
 class MainWindowCycle : public ::testing::Test {
@@ -98,8 +99,8 @@ TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
     rig.launcher.starts.clear();
     // The empty answer arrives and changes nothing.
     ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() == 1; }));
-    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_EQ(rig.window->StatusText(), "Conectando...");
+    EXPECT_FALSE(WaitUntil([&] { return rig.window->StatusText() != "Conectando..."; }, 300ms))
+        << rig.window->StatusText();
 
     rig.clock.Advance(59999);
     EXPECT_TRUE(rig.launcher.starts.empty());
@@ -116,8 +117,7 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
         ClickConnect();
         rig.ServerRuns(true);
         ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
-        WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
-        EXPECT_EQ(rig.window->LConectar->Caption(), "Desconectar") << mode;
+        EXPECT_FALSE(WaitUntil([&] { return rig.window->LConectar->Caption() != "Desconectar"; }, 1500ms)) << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);
         EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!") << mode;

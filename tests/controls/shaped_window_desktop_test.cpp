@@ -163,10 +163,10 @@ TEST_F(ShapedWindowDesktopTest, DragOnThePictureMovesTheWindow) {
     EXPECT_TRUE(WaitUntil([&] { return Origin() == start + delta; }, 5s))
         << "window at " << Origin().x() << "," << Origin().y();
     Xdo({"mouseup", "1"});
+    EXPECT_TRUE(WaitUntil([&] { return !skin->MovingByHand(); }, 5s));
     Xdo(QStringList{"mousemove", "--sync"} + At(press + delta + QPoint(20, 20)));
-    QTest::qWait(0);
-    EXPECT_EQ(Origin(), start + delta) << "the window stays where the button came up";
-    EXPECT_FALSE(skin->MovingByHand());
+    EXPECT_FALSE(WaitUntil([&] { return Origin() != start + delta; }, 300ms))
+        << "the window follows the pointer after the button came up";
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -31,9 +32,6 @@ protected:
 
     bool WaitForDocuments(size_t n, std::chrono::milliseconds limit = 5s) {
         return WaitUntil([&] { return documents_.size() >= n; }, limit);
-    }
-    void Idle(std::chrono::milliseconds time) {
-        WaitUntil([] { return false; }, time);
     }
     std::string Url(const std::string& page) { return desk_->BaseUrl() + page; }
 
@@ -77,8 +75,8 @@ TEST_F(Browser, FollowsTheStatusPageThroughItsRefreshesUntilTheTicketIsTaken) {
     ASSERT_TRUE(WaitForDocuments(documents_.size() + 1, 8s));
     EXPECT_EQ(documents_.back(), "1127.0.0.1:5599");
     const size_t seen = documents_.size();
-    Idle(2500ms); // a taken ticket's page asks for no reload
-    EXPECT_EQ(documents_.size(), seen);
+    // A taken ticket's page asks for no reload.
+    EXPECT_FALSE(WaitUntil([&] { return documents_.size() > seen; }, 2500ms));
 }
 
 TEST_F(Browser, AboutBlankCompletesEmptyAndStopsTheReloads) {
@@ -87,9 +85,8 @@ TEST_F(Browser, AboutBlankCompletesEmptyAndStopsTheReloads) {
     browser_.Navigate("about:blank", "", "");
     ASSERT_TRUE(WaitForDocuments(2));
     EXPECT_EQ(documents_[1], "");
-    const int requests = static_cast<int>(desk_->RawRequests().size());
-    Idle(2500ms);
-    EXPECT_EQ(desk_->RawRequests().size(), requests);
+    const qsizetype requests = desk_->RawRequests().size();
+    EXPECT_FALSE(WaitUntil([&] { return desk_->RawRequests().size() > requests; }, 2500ms));
 }
 
 TEST_F(Browser, ACloseRequestReplacedAtOnceStillReachesTheService) {
@@ -215,7 +212,13 @@ TEST_F(Browser, RefreshesStayWithTheServiceOrigin) {
         browsers[i]->Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
         WaitUntil([&] { return !seen[i].empty(); }, 5s);
     }
-    Idle(2200ms); // past the refresh time of one second
+    // Past the refresh time of one second, none of them has gone anywhere.
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            return otherPortConnections > 0 ||
+                   std::any_of(seen.begin(), seen.end(), [](const auto& documents) { return documents.size() > 1; });
+        },
+        2200ms));
     for (size_t i = 0; i < std::size(ignored); ++i)
         EXPECT_EQ(seen[i], std::vector<std::string>{"0Recarregando"})
             << ignored[i].mode << " " << ignored[i].destination;
