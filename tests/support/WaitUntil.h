@@ -18,7 +18,7 @@ inline constexpr std::chrono::milliseconds kWaitLimit{10000};
 // application the thread just sleeps between looks.
 // A condition that must not come true is checked the same way: EXPECT_FALSE(WaitUntil(..., 300ms)).
 template <typename Condition> bool WaitUntil(Condition condition, std::chrono::milliseconds limit = kWaitLimit) {
-    constexpr std::chrono::milliseconds kTick{10};
+    constexpr std::chrono::milliseconds kTick{25};
     const auto deadline = std::chrono::steady_clock::now() + limit;
     const QCoreApplication* application = QCoreApplication::instance();
     const bool turnEvents = application != nullptr && application->thread() == QThread::currentThread();
