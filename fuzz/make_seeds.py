@@ -121,14 +121,14 @@ def pixel_seeds():
                                  ("hidden", BUTTON, [1, 0, 0, 0, 0, 1, 0])]:
         write("picture_button_pixels", name, bytes(settings) + picture(rows))
 
-    # shaped_form_pixels: origin x and y (three bytes each, offset by -100000), colours - 2, picture.
+    # shaped_window_pixels: origin x and y (three bytes each, offset by -100000), colours - 2, picture.
     def origin(x, y):
         return struct.pack(">I", x + 100000)[1:] + struct.pack(">I", y + 100000)[1:]
 
     for name, rows, o, colours in [("button", BUTTON, (0, 0), 1), ("holed_offset", HOLED, (12, -3), 0),
                                    ("to_border", TO_BORDER, (0, 0), 0), ("checker", CHECKER, (-5, 7), 0),
                                    ("all_key", ALL_KEY, (0, 0), 0)]:
-        write("shaped_form_pixels", name, origin(*o) + bytes([colours]) + picture(rows))
+        write("shaped_window_pixels", name, origin(*o) + bytes([colours]) + picture(rows))
 
     # outlined_label_pixels, mode 0 (paint): text style, border width, border colour, shadow width,
     # shadow colour, enabled (0 disables), font colour, background, mask.

@@ -18,6 +18,7 @@ namespace suporte {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::chrono_literals;
 using Launch = FakeProcessLauncher::Launch;
 
 class MainWindowCycle : public ::testing::Test {
@@ -38,7 +39,7 @@ protected:
     void ConnectAndWaitForTicket() {
         ClickConnect();
         rig.ServerRuns(true);
-        ASSERT_TRUE(rig.WaitFor([&] { return rig.window->StatusText().rfind("Aguardando", 0) == 0; }))
+        ASSERT_TRUE(WaitUntil([&] { return rig.window->StatusText().rfind("Aguardando", 0) == 0; }))
             << rig.window->StatusText();
     }
 
@@ -71,7 +72,7 @@ TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!");
     EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
@@ -81,7 +82,7 @@ TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
     ASSERT_TRUE(rig.WaitForStatus(Windows1252FromUtf8("Atendimento encerrado pelo técnico")));
     EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
@@ -90,7 +91,7 @@ TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     ASSERT_TRUE(rig.WaitForStatus("Erro ao conectar, tente novamente"));
     EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
     rig.clock.Advance(ConnectionController::kAutoRequestGapMs); // requests of its own are paced
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
@@ -98,9 +99,9 @@ TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
     ClickConnect();
     rig.launcher.starts.clear();
     // The empty answer arrives and changes nothing.
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.RawRequests().size() == 1; }));
-    rig.WaitFor([] { return false; }, 300);
-    EXPECT_EQ(rig.window->StatusText(), "Conectando...");
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() == 1; }));
+    EXPECT_FALSE(WaitUntil([&] { return rig.window->StatusText() != "Conectando..."; }, 300ms))
+        << rig.window->StatusText();
 
     rig.clock.Advance(59999);
     EXPECT_TRUE(rig.launcher.starts.empty());
@@ -116,9 +117,8 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
         rig.desk.SetFault("lista", mode);
         ClickConnect();
         rig.ServerRuns(true);
-        ASSERT_TRUE(rig.WaitFor([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
-        rig.WaitFor([] { return false; }, 1500);
-        EXPECT_EQ(ui.LConectar->Caption(), "Desconectar") << mode;
+        ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
+        EXPECT_FALSE(WaitUntil([&] { return ui.LConectar->Caption() != "Desconectar"; }, 1500ms)) << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);
         EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!") << mode;

@@ -47,7 +47,7 @@ protected:
     // Conectar; the technician takes the ticket and the server's connection to the viewer shows.
     void ConnectWithViewer(int ticket) {
         QTest::mouseClick(ui.BConectar, Qt::LeftButton, {}, QPoint(38, 20));
-        ASSERT_TRUE(rig.WaitFor([&] { return w.StatusText().starts_with("Aguardando"); })) << w.StatusText();
+        ASSERT_TRUE(WaitUntil([&] { return w.StatusText().starts_with("Aguardando"); })) << w.StatusText();
         EXPECT_FALSE(indicator.isVisible()) << "shown before any technician came";
         rig.connections.open.insert("127.0.0.1:5500");
         rig.desk.Take(ticket, "127.0.0.1:5500");
@@ -159,7 +159,7 @@ TEST_F(SessionIndicatorTest, EncerrarEndsTheConnectionAsDesconectarDoes) {
         EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
         EXPECT_FALSE(indicator.isVisible());
         EXPECT_EQ(w.TrayIcon()->toolTip(), kTip);
-        EXPECT_TRUE(rig.WaitFor([&] { return TicketState(ticket) == "closed"; }));
+        EXPECT_TRUE(WaitUntil([&] { return TicketState(ticket) == "closed"; }));
         rig.connections.open.clear();
     }
 }

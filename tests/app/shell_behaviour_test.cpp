@@ -122,8 +122,8 @@ TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
     EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
     // The program ends once the ticket posted just before is closed at the desk.
-    ASSERT_TRUE(rig.WaitFor([&] { return rig.shell.terminations == 1; }));
-    EXPECT_TRUE(rig.WaitFor([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+    ASSERT_TRUE(WaitUntil([&] { return rig.shell.terminations == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
 TEST_F(Shell, OkOnCloseWithAnIdleWindowStopsAServerLeftRunning) {

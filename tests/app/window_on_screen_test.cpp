@@ -9,20 +9,40 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace suporte {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QColor kBackdrop(200, 30, 40);
+
+// Counts the pointer presses and releases that reach the application, so that each step of a
+// real drag waits until the window has seen the one before.
+class PointerButtons : public QObject {
+public:
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::MouseButtonPress;
+        releases += event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+};
 
 class WindowOnScreen : public ::testing::Test {
 protected:
     QWidget backdrop;
     WindowRig rig;
     MainWindow& w = *rig.window;
+    PointerButtons buttons;
 
     void SetUp() override {
+        QCoreApplication::instance()->installEventFilter(&buttons);
         // A full-screen backdrop of one colour behind the window: whatever shows it lies outside.
         backdrop.setWindowFlag(Qt::FramelessWindowHint);
         QPalette palette;
@@ -34,40 +54,45 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        Settle();
     }
+    void TearDown() override { QCoreApplication::instance()->removeEventFilter(&buttons); }
 
-    void Settle(int ms = 300) {
-        rig.WaitFor([] { return false; }, ms);
-    }
-
+    // The screen once it holds still: everything on it is painted by this process, so two equal
+    // grabs with the event loop turning between them leave no paint pending.
     QImage Screen() {
-        Settle();
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage last;
+        QImage screen;
+        EXPECT_TRUE(WaitUntil([&] {
+            last = std::exchange(screen, QGuiApplication::primaryScreen()->grabWindow(0).toImage());
+            return screen == last;
+        })) << "the screen kept changing";
+        return screen.convertToFormat(QImage::Format_RGB32);
     }
     QColor At(const QImage& screen, int x, int y) { return screen.pixelColor(w.mapToGlobal(QPoint(x, y))); }
 
-    // A real pointer drag with xdotool, the event loop turning meanwhile. Each step waits for the
-    // X server (--sync) and leaves time for a window manager to take the move over.
+    // A real pointer drag with xdotool, the event loop turning meanwhile. Each move waits for the
+    // X server (--sync), the press and the release for the window to have seen them.
     void Drag(QPoint from, QPoint by, bool moves) {
         const QPoint start = w.mapToGlobal(from);
         const QPoint target = w.pos() + by;
         XDoTool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+        const int presses = buttons.presses;
         XDoTool({"mousedown", "1"});
-        Settle(300);
+        ASSERT_TRUE(WaitUntil([&] { return buttons.presses > presses; })) << "the press went nowhere";
         for (int step = 1; step <= 5; ++step) {
             const QPoint at = start + by * step / 5;
             XDoTool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         }
         if (moves)
-            rig.WaitFor([&] { return w.pos() == target; }, 5000);
+            WaitUntil([&] { return w.pos() == target; }, 5s);
+        const int releases = buttons.releases;
         XDoTool({"mouseup", "1"});
+        ASSERT_TRUE(WaitUntil([&] { return buttons.releases > releases; })) << "the release went nowhere";
     }
     void XDoTool(const QStringList& arguments) {
         QProcess xdotool;
         xdotool.start("xdotool", arguments);
-        rig.WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000);
-        Settle(150);
+        WaitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 5s);
     }
 };
 
@@ -131,14 +156,14 @@ TEST_F(WindowOnScreen, APressOnTheBarePanelDragsOnlyThere) {
     for (const auto& c : cases) {
         const QPoint before = w.pos();
         Drag(c.at, {40, 25}, c.moves);
-        rig.WaitFor([&] { return w.pos() != before; }, c.moves ? 2000 : 300);
         if (c.moves)
             EXPECT_EQ(w.pos(), before + QPoint(40, 25)) << c.what;
         else
-            EXPECT_EQ(w.pos(), before) << c.what;
-        if (!w.isVisible()) // the caption under the middle button hides the window
+            EXPECT_FALSE(WaitUntil([&] { return w.pos() != before; }, 300ms)) << c.what;
+        if (!w.isVisible()) { // the caption under the middle button hides the window
             w.show();
-        Settle();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        }
     }
 }
 

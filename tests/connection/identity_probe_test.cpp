@@ -4,6 +4,7 @@
 #include "fakes/FakeSockets.h"
 #include "platform/Sockets.h"
 #include "platform/Windows1252.h"
+#include "support/WaitUntil.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -12,10 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <iterator>
-#include <thread>
 
 namespace suporte {
 
@@ -50,12 +49,8 @@ private:
 
 // The probe connects on a thread of its own; its outcome is there within a few seconds on loopback.
 InternetProbe::Outcome Settle(InternetProbe& probe) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    InternetProbe::Outcome outcome = probe.Poll();
-    while (outcome == InternetProbe::Outcome::Connecting && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        outcome = probe.Poll();
-    }
+    InternetProbe::Outcome outcome = InternetProbe::Outcome::Connecting;
+    WaitUntil([&] { return (outcome = probe.Poll()) != InternetProbe::Outcome::Connecting; });
     return outcome;
 }
 
@@ -101,9 +96,7 @@ TEST(InternetProbe, AnAttemptGivenUpLeavesNoConnectionBehind) {
         EXPECT_FALSE(probe.Connected());
     }
     // Every connection made after its give-up is closed by the connecting side.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (OpenDescriptors() > before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WaitUntil([&] { return OpenDescriptors() <= before; });
     EXPECT_EQ(OpenDescriptors(), before);
 }
 

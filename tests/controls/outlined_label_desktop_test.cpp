@@ -2,33 +2,23 @@
 // look, and the screen itself shows the skin between the letters.
 #include "controls/OutlinedLabel.h"
 #include "controls/QtPixels.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 namespace suporte {
 
 namespace {
 
-constexpr PixelColor kSkin = RgbColor(30, 90, 200);
+using namespace std::chrono_literals;
 
-// Runs the event loop until done() holds, or gives up after a few seconds.
-bool ProcessUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
+constexpr PixelColor kSkin = RgbColor(30, 90, 200);
 
 std::set<PixelColor> ScreenColours(const QRect& globalRect) {
     const PixelImage shot = PixelImageFromQImage(
@@ -70,16 +60,16 @@ TEST(OutlinedLabelOnScreen, PointerEntryAndExitSwitchTheOutlineOnTheScreen) {
     skin.show();
     const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
     const std::set<PixelColor> normal{kSkin, colors::Black, colors::Green};
-    ASSERT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
+    ASSERT_TRUE(WaitUntil([&] { return ScreenColours(onScreen) == normal; }, 5s));
 
     QCursor::setPos(onScreen.center());
-    ASSERT_TRUE(ProcessUntil([&] { return entries == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return entries == 1; }, 5s));
     const std::set<PixelColor> hover{kSkin, colors::Black, colors::Lime};
-    EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == hover; }));
+    EXPECT_TRUE(WaitUntil([&] { return ScreenColours(onScreen) == hover; }, 5s));
 
     QCursor::setPos(onScreen.bottomRight() + QPoint(40, 20));
-    ASSERT_TRUE(ProcessUntil([&] { return exits == 1; }));
-    EXPECT_TRUE(ProcessUntil([&] { return ScreenColours(onScreen) == normal; }));
+    ASSERT_TRUE(WaitUntil([&] { return exits == 1; }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return ScreenColours(onScreen) == normal; }, 5s));
     EXPECT_EQ(entries, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/PressRecorder.h"
 #include "controls/QtPixels.h"
 #include "controls/picture_button_glyphs.h"
+#include "support/WaitUntil.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -15,6 +16,8 @@
 namespace suporte {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 void ClickAt(QPoint global) {
     ASSERT_EQ(QProcess::execute("xdotool",
@@ -40,11 +43,11 @@ TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     ClickAt(button->mapToGlobal(QPoint(1, 1)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return beneath->presses == 1; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return beneath->presses == 1; }, 5s));
     EXPECT_EQ(clicks.count(), 0);
 
     ClickAt(button->mapToGlobal(QPoint(39, 21)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return clicks.count() == 1; }, 5s));
     EXPECT_EQ(beneath->presses, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "ClientProcess.h"
 
-#include "Polling.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "ClientWindow.h"
 
-#include "Polling.h"
 #include "ScreenPixels.h"
 #include "app/LayoutFonts.h"
 #include "app/MainWindowLayout.h"
 #include "controls/QtPixels.h"
+#include "support/WaitUntil.h"
 
 #include <QFont>
 
@@ -58,19 +58,27 @@ std::vector<WindowId> ClientWindow::MainWindows() {
 
 bool ClientWindow::WaitShown(std::chrono::milliseconds limit) {
     // Painted and settled: the status line (empty at start, on the skin, never black) looks the
-    // same in two grabs. Only that part is looked at, since the text cursor blinks elsewhere.
+    // same in two grabs some time apart, so that a window manager still placing the window or a
+    // paint still on its way shows in the second. Only that part is looked at, since the text
+    // cursor blinks elsewhere.
+    constexpr auto kSettleGap = 50ms;
     QImage previous;
+    std::chrono::steady_clock::time_point previousAt;
     statusBackground_ = QImage();
     return WaitUntil(
         [&] {
             const std::vector<WindowId> windows = MainWindows();
             if (windows.size() != 1 || !screen_.IsShown(windows.front()))
                 return false;
+            const auto now = std::chrono::steady_clock::now();
+            if (now - previousAt < kSettleGap)
+                return false;
             window_ = windows.front();
             const QImage status = screen_.GrabRoot(OnScreen("LStatus"));
             const bool settled =
                 !status.isNull() && status == previous && screen_pixels::CountColour(status, qRgb(0, 0, 0)) == 0;
             previous = status;
+            previousAt = now;
             if (settled)
                 statusBackground_ = status;
             return settled;

@@ -1,8 +1,8 @@
 #include "DesktopTest.h"
 
 #include "FixedValues.h"
-#include "Polling.h"
-#include "ProcFs.h"
+#include "support/ProcessTable.h"
+#include "support/WaitUntil.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -68,7 +68,7 @@ std::optional<pid_t> DesktopTest::X11vncPid() {
     const std::optional<long> keeper = screen.Cardinal(windows.front(), "_NET_WM_PID");
     if (!keeper)
         return std::nullopt;
-    for (const ChildProcess& child : ChildrenOf(static_cast<pid_t>(*keeper)))
+    for (const ProcessStatus& child : ChildrenOf(static_cast<pid_t>(*keeper)))
         if (child.name == "x11vnc")
             return child.pid;
     return std::nullopt;

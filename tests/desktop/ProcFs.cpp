@@ -6,7 +6,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace suporte {
 
@@ -52,31 +51,6 @@ std::vector<int> ListeningPortsOf(pid_t pid) {
             if (owned.contains(socket.inode))
                 ports.push_back(socket.port);
     return ports;
-}
-
-std::vector<ChildProcess> ChildrenOf(pid_t pid) {
-    std::vector<ChildProcess> children;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc", error)) {
-        const std::string stat = ReadFile(entry.path() / "stat");
-        // "pid (comm) state ppid ...": comm may hold blanks and parentheses, so split at the last ')'.
-        const auto open = stat.find('(');
-        const auto close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        std::string state;
-        pid_t parent = 0;
-        if (rest >> state >> parent && parent == pid)
-            children.push_back(
-                {static_cast<pid_t>(std::stol(stat.substr(0, open))), stat.substr(open + 1, close - open - 1)});
-    }
-    return children;
-}
-
-bool ProcessExists(pid_t pid) {
-    struct stat status {};
-    return pid > 0 && stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0;
 }
 
 } // namespace suporte

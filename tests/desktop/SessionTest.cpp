@@ -1,6 +1,6 @@
 #include "SessionTest.h"
 
-#include "Polling.h"
+#include "support/WaitUntil.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "TrayIcon.h"
 
-#include "Polling.h"
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

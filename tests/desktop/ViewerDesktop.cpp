@@ -1,7 +1,7 @@
 #include "ViewerDesktop.h"
 
-#include "Polling.h"
 #include "ProcFs.h"
+#include "support/WaitUntil.h"
 
 #include <QProcessEnvironment>
 #include <algorithm>

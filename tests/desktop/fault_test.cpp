@@ -2,9 +2,9 @@
 // nonsense, a program folder without the server, a technician's answer that tries to smuggle
 // options to the server. The client never crashes, never listens on a port, and closes at the
 // service every ticket it opened.
-#include "Polling.h"
 #include "ProcFs.h"
 #include "SessionTest.h"
+#include "support/WaitUntil.h"
 
 #include <QTcpServer>
 #include <QUrl>

@@ -2,11 +2,11 @@
 // reference help desk and TigerVNC's viewer on the technician's own screen. The indicator comes
 // with the viewer's connection, stays on top without taking the keyboard, goes when the
 // technician closes the viewer, and "Encerrar" (mouse or Enter) ends the connection.
-#include "Polling.h"
 #include "SessionTest.h"
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
 #include "app/SessionIndicatorLayout.h"
+#include "support/WaitUntil.h"
 
 #include <QRect>
 #include <gtest/gtest.h>

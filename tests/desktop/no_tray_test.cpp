@@ -2,8 +2,8 @@
 // only the tray icon brings a hidden window back, so "Ocultar" minimises it. A tray host started
 // later takes the icon in, and from then on the icon shows the window and "Ocultar" hides it.
 #include "DesktopTest.h"
-#include "Polling.h"
 #include "TrayIcon.h"
+#include "support/WaitUntil.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Whole support sessions with the real client, the real VNC server stand-in (x11vnc), the
 // reference help desk and TigerVNC's viewer on the technician's own screen.
-#include "Polling.h"
 #include "ProcFs.h"
 #include "ScreenPixels.h"
 #include "SessionTest.h"
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
+#include "support/WaitUntil.h"
 
 #include <QList>
 #include <QTcpServer>

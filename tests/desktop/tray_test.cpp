@@ -1,8 +1,8 @@
 // The notification icon in a real tray host (trayer): a left press hides and shows the window, a
 // right press opens the menu where the pointer is, and the menu's items act.
 #include "DesktopTest.h"
-#include "Polling.h"
 #include "TrayIcon.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,8 @@
 #include "support/HelpDeskProcess.h"
 #include "support/RecordingProxy.h"
 #include "support/TestPki.h"
+#include "support/WaitUntil.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSslCertificate>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +14,8 @@
 namespace suporte {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
 const std::string kForm = "Radio=a&Solicitante=b&Descricao=c&Maquina=d";
@@ -57,9 +58,7 @@ protected:
         std::vector<std::string> documents;
         browser.SetDocumentCompleteHandler([&](const std::string& text) { documents.push_back(text); });
         browser.Navigate(url, kForm, kHeaderText);
-        QDeadlineTimer deadline(8000);
-        while (documents.empty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        WaitUntil([&] { return !documents.empty(); }, 8s);
         browser.SetDocumentCompleteHandler({});
         return documents;
     }

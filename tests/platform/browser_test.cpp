@@ -2,18 +2,20 @@
 #include "platform/DocumentText.h"
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
+#include "support/WaitUntil.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace suporte {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
 
@@ -28,17 +30,8 @@ protected:
         browser_.SetLoadFailedHandler([this](LoadFailure failure) { failures_.push_back(failure); });
     }
 
-    // Turns the event loop until n documents have completed, or the time is up.
-    bool WaitForDocuments(size_t n, int timeoutMs = 5000) {
-        QDeadlineTimer deadline(timeoutMs);
-        while (documents_.size() < n && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        return documents_.size() >= n;
-    }
-    void Idle(int ms) {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    bool WaitForDocuments(size_t n, std::chrono::milliseconds limit = 5s) {
+        return WaitUntil([&] { return documents_.size() >= n; }, limit);
     }
     std::string Url(const std::string& page) { return desk_->BaseUrl() + page; }
 
@@ -74,16 +67,16 @@ TEST_F(Browser, FollowsTheStatusPageThroughItsRefreshesUntilTheTicketIsTaken) {
     browser_.Navigate(Url("chamado.aspx"), "Radio=a&Solicitante=b&Descricao=c&Maquina=d", kHeaderText);
     ASSERT_TRUE(WaitForDocuments(1));
     browser_.Navigate(Url("lista.aspx?" + documents_[0]), "", kHeaderText);
-    ASSERT_TRUE(WaitForDocuments(3, 8000)); // the first load and at least one reload
+    ASSERT_TRUE(WaitForDocuments(3, 8s)); // the first load and at least one reload
     EXPECT_EQ(documents_[1].substr(0, 1), "0");
     EXPECT_EQ(documents_[2], documents_[1]);
 
     desk_->Take(1, "127.0.0.1:5599");
-    ASSERT_TRUE(WaitForDocuments(documents_.size() + 1, 8000));
+    ASSERT_TRUE(WaitForDocuments(documents_.size() + 1, 8s));
     EXPECT_EQ(documents_.back(), "1127.0.0.1:5599");
     const size_t seen = documents_.size();
-    Idle(2500); // a taken ticket's page asks for no reload
-    EXPECT_EQ(documents_.size(), seen);
+    // A taken ticket's page asks for no reload.
+    EXPECT_FALSE(WaitUntil([&] { return documents_.size() > seen; }, 2500ms));
 }
 
 TEST_F(Browser, AboutBlankCompletesEmptyAndStopsTheReloads) {
@@ -92,9 +85,8 @@ TEST_F(Browser, AboutBlankCompletesEmptyAndStopsTheReloads) {
     browser_.Navigate("about:blank", "", "");
     ASSERT_TRUE(WaitForDocuments(2));
     EXPECT_EQ(documents_[1], "");
-    const int requests = static_cast<int>(desk_->RawRequests().size());
-    Idle(2500);
-    EXPECT_EQ(desk_->RawRequests().size(), requests);
+    const qsizetype requests = desk_->RawRequests().size();
+    EXPECT_FALSE(WaitUntil([&] { return desk_->RawRequests().size() > requests; }, 2500ms));
 }
 
 TEST_F(Browser, ACloseRequestReplacedAtOnceStillReachesTheService) {
@@ -130,7 +122,7 @@ TEST_F(Browser, FailedLoadsCompleteEmpty) {
         desk_->SetFault("chamado", c.fault.empty() ? "nenhum" : c.fault);
         documents_.clear();
         browser_.Navigate(c.url, "Radio=a", kHeaderText);
-        ASSERT_TRUE(WaitForDocuments(1, 6000)) << c.what;
+        ASSERT_TRUE(WaitForDocuments(1, 6s)) << c.what;
         EXPECT_EQ(documents_[0], "") << c.what;
     }
     desk_->SetFault("todos", "nenhum");
@@ -154,9 +146,7 @@ TEST_F(Browser, APostGoesOutOnceWhateverBecomesOfItsConnection) {
             browser_.Stop();
         if (c.fault == "stall") {
             // Once the desk holds the post, it lets go of it without an answer and takes tickets again.
-            QDeadlineTimer deadline(5000);
-            while (desk_->RawRequests().isEmpty() && !deadline.hasExpired())
-                Idle(20);
+            WaitUntil([&] { return !desk_->RawRequests().isEmpty(); }, 5s);
             desk_->SetFault("chamado", "nenhum");
         }
         browser_.WaitForPendingRequests(5000);
@@ -175,7 +165,7 @@ TEST_F(Browser, APostGoesOutOnceWhateverBecomesOfItsConnection) {
 TEST_F(Browser, ReadsAtMostOneMebibyteOfABody) {
     desk_->SetFault("chamado", "huge");
     browser_.Navigate(Url("chamado.aspx"), "Radio=a", kHeaderText);
-    ASSERT_TRUE(WaitForDocuments(1, 8000));
+    ASSERT_TRUE(WaitForDocuments(1, 8s));
     EXPECT_EQ(documents_[0].size(), static_cast<size_t>(QtBrowser::kMaxBodyBytes));
     EXPECT_EQ(documents_[0].front(), '0');
 }
@@ -183,7 +173,7 @@ TEST_F(Browser, ReadsAtMostOneMebibyteOfABody) {
 TEST_F(Browser, HtmlPagesGiveTheirVisibleTextAndMayRefreshThemselves) {
     desk_->SetFault("lista", "html");
     browser_.Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
-    ASSERT_TRUE(WaitForDocuments(2, 6000)); // its meta refresh loads it again
+    ASSERT_TRUE(WaitForDocuments(2, 6s)); // its meta refresh loads it again
     EXPECT_EQ(documents_[0], "0Texto em HTML");
     EXPECT_EQ(documents_[1], documents_[0]);
 }
@@ -220,11 +210,15 @@ TEST_F(Browser, RefreshesStayWithTheServiceOrigin) {
         browsers.push_back(std::make_unique<QtBrowser>(2000));
         browsers[i]->SetDocumentCompleteHandler([&seen, i](const std::string& text) { seen[i].push_back(text); });
         browsers[i]->Navigate(Url("lista.aspx?ID=1"), "", kHeaderText);
-        QDeadlineTimer deadline(5000);
-        while (seen[i].empty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        WaitUntil([&] { return !seen[i].empty(); }, 5s);
     }
-    Idle(2200); // past the refresh time of one second
+    // Past the refresh time of one second, none of them has gone anywhere.
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            return otherPortConnections > 0 ||
+                   std::any_of(seen.begin(), seen.end(), [](const auto& documents) { return documents.size() > 1; });
+        },
+        2200ms));
     for (size_t i = 0; i < std::size(ignored); ++i)
         EXPECT_EQ(seen[i], std::vector<std::string>{"0Recarregando"})
             << ignored[i].mode << " " << ignored[i].destination;

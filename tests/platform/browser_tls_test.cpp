@@ -3,9 +3,8 @@
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/TestPki.h"
+#include "support/WaitUntil.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSslCertificate>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,6 +13,8 @@
 namespace suporte {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
 const std::string kForm = "Radio=a&Solicitante=b&Descricao=c&Maquina=d";
@@ -65,9 +66,7 @@ protected:
         browser.SetDocumentCompleteHandler([&](const std::string& text) { outcome.documents.push_back(text); });
         browser.SetLoadFailedHandler([&](LoadFailure failure) { outcome.failures.push_back(failure); });
         browser.Navigate(url, postData, kHeaderText);
-        QDeadlineTimer deadline(8000);
-        while (outcome.documents.empty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        WaitUntil([&] { return !outcome.documents.empty(); }, 8s);
         browser.SetDocumentCompleteHandler({});
         browser.SetLoadFailedHandler({});
         return outcome;

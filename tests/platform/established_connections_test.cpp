@@ -3,7 +3,7 @@
 // test (named as the server, or not) or by a child of it.
 #include "platform/EstablishedConnections.h"
 
-#include "support/Deadline.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

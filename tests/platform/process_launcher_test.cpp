@@ -1,7 +1,7 @@
 #include "platform/ProcessLauncher.h"
 
-#include "support/Deadline.h"
 #include "support/ProcessTable.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

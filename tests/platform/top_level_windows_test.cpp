@@ -1,11 +1,10 @@
 #include "platform/TopLevelWindows.h"
 
-#include "support/Deadline.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 // Qt before Xlib: Xlib's macros would break Qt's headers.
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <X11/Xatom.h>
@@ -265,18 +264,12 @@ TEST_F(TopLevelWindowsTest, FindsQtWindowsShownOrNotThoughTheyCarryXEmbedInfo) {
         hidden.setWindowTitle(QString::fromStdString(title + " (oculta)"));
         hidden.winId();
 
-        EXPECT_TRUE(WaitUntil([&] {
-            QCoreApplication::processEvents();
-            return windows->Exists(title);
-        }));
+        EXPECT_TRUE(WaitUntil([&] { return windows->Exists(title); }));
         EXPECT_TRUE(windows->Exists(title + " (oculta)"));
         EXPECT_TRUE(HasProperty(static_cast<Window>(shown.winId()), "_XEMBED_INFO"));
         EXPECT_TRUE(HasProperty(static_cast<Window>(hidden.winId()), "_XEMBED_INFO"));
     }
-    EXPECT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return !windows->Exists(title);
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return !windows->Exists(title); }));
 }
 
 TEST_F(TopLevelWindowsTest, FindsXEmbedCapableWindowsAtTopLevelAndInFrames) {

@@ -12,10 +12,9 @@
 #include "fakes/ManualTimer.h"
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
+#include "support/WaitUntil.h"
 #include "support/WindowParts.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -99,15 +98,8 @@ struct WindowRig {
 
     void ServerRuns(bool runs) { server.Runs(runs); }
 
-    // Turns the event loop until the condition holds or the time is up.
-    template <typename Condition> bool WaitFor(Condition condition, int timeoutMs = 8000) {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        return condition();
-    }
-    bool WaitForStatus(const std::string& text, int timeoutMs = 8000) {
-        return WaitFor([&] { return window->StatusText() == text; }, timeoutMs);
+    bool WaitForStatus(const std::string& text) {
+        return WaitUntil([&] { return window->StatusText() == text; });
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the X server shows, read through a connection of the test's own, so the tests check the
-// screen and not what Qt believes about it. Xlib stays inside shaped_form_screen.cpp: its macros
+// screen and not what Qt believes about it. Xlib stays inside shaped_window_screen.cpp: its macros
 // do not mix with Qt's and GoogleTest's headers.
 #include "controls/PixelImage.h"
 
@@ -9,7 +9,7 @@
 
 namespace suporte {
 
-namespace shaped_form_screen {
+namespace shaped_window_screen {
 
 // The screen's pixels in the given rectangle of the root window; colors::NoColor where it leaves the screen.
 PixelImage Grab(int x, int y, int width, int height);
@@ -18,6 +18,6 @@ QPoint WindowOrigin(unsigned long window);
 // Whether a window manager announces itself on the root window.
 bool WindowManagerRunning();
 
-} // namespace shaped_form_screen
+} // namespace shaped_window_screen
 
 } // namespace suporte

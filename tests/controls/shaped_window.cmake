@@ -3,11 +3,11 @@
 # window manager (the window manager moves the window) and once without (the control does).
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-support_test(shaped_form_pixels_tests TIER unit
-  SOURCES shaped_form_pixels_test.cpp
+support_test(shaped_window_pixels_tests TIER unit
+  SOURCES shaped_window_pixels_test.cpp
   LIBS controls_pixels)
-support_test(shaped_form_widget_tests TIER widgets
-  SOURCES shaped_form_widget_test.cpp shaped_form_image_test.cpp
+support_test(shaped_window_widget_tests TIER widgets
+  SOURCES shaped_window_widget_test.cpp shaped_window_image_test.cpp
   LIBS controls Qt6::Test)
 foreach(variant IN ITEMS "" "_wm")
   if(variant STREQUAL "_wm")
@@ -15,8 +15,8 @@ foreach(variant IN ITEMS "" "_wm")
   else()
     set(xvfb_args)
   endif()
-  support_test(shaped_form_desktop${variant}_tests TIER desktop
-    SOURCES shaped_form_desktop_test.cpp shaped_form_screen.cpp
+  support_test(shaped_window_desktop${variant}_tests TIER desktop
+    SOURCES shaped_window_desktop_test.cpp shaped_window_screen.cpp
     LIBS controls Qt6::Test X11::X11
     XVFB_ARGS ${xvfb_args})
 endforeach()

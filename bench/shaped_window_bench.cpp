@@ -2,7 +2,7 @@
 // checkered picture of the same size (one run every other pixel), the worst a picture can do.
 #include "controls/QtPixels.h"
 #include "controls/ShapedWindowPixels.h"
-#include "controls/shaped_form_pictures.h"
+#include "controls/shaped_window_pictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +34,10 @@ void ScanRunsAndRegion(benchmark::State& state, const PixelImage& picture) {
 }
 
 void BM_BackgroundRuns(benchmark::State& state) {
-    ScanRuns(state, shaped_form_pictures::outline::Background());
+    ScanRuns(state, shaped_window_pictures::outline::Background());
 }
 void BM_BackgroundRunsAndRegion(benchmark::State& state) {
-    ScanRunsAndRegion(state, shaped_form_pictures::outline::Background());
+    ScanRunsAndRegion(state, shaped_window_pictures::outline::Background());
 }
 void BM_CheckeredRuns(benchmark::State& state) {
     ScanRuns(state, Checkered());

@@ -3,8 +3,9 @@
 // else (the one-pixel hole included) and takes the clicks there, and a drag on the picture with
 // real pointer events moves the window.
 #include "controls/ShapedWindow.h"
-#include "controls/shaped_form_pictures.h"
-#include "controls/shaped_form_screen.h"
+#include "controls/shaped_window_pictures.h"
+#include "controls/shaped_window_screen.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,8 +23,10 @@ namespace suporte {
 
 namespace {
 
-namespace outline = shaped_form_pictures::outline;
-namespace screen = shaped_form_screen;
+using namespace std::chrono_literals;
+
+namespace outline = shaped_window_pictures::outline;
+namespace screen = shaped_window_screen;
 
 constexpr PixelColor kBehind = RgbColor(255, 0, 255); // in no frame pixel
 const QPoint kSkinAt(0, 1);
@@ -62,7 +65,7 @@ void Xdo(const QStringList& args) {
     QProcess xdo;
     xdo.start("xdotool", args);
     ASSERT_TRUE(xdo.waitForStarted()) << "xdotool is missing";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdo.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return xdo.state() == QProcess::NotRunning; }, 10s));
     ASSERT_EQ(xdo.exitCode(), 0) << xdo.readAllStandardError().toStdString();
 }
 
@@ -70,7 +73,7 @@ QStringList At(QPoint p) {
     return {QString::number(p.x()), QString::number(p.y())};
 }
 
-class ShapedFormDesktopTest : public ::testing::Test {
+class ShapedWindowDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         behind = std::make_unique<BehindWindow>();
@@ -128,7 +131,7 @@ protected:
     // show or a move, so the window's place is read anew each time.
     ::testing::AssertionResult ScreenShowsTheOutline() const {
         std::string differences;
-        if (QTest::qWaitFor([&] { return (differences = ScreenDifferences(Origin())).empty(); }, 5000))
+        if (WaitUntil([&] { return (differences = ScreenDifferences(Origin())).empty(); }, 5s))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << differences;
     }
@@ -140,39 +143,39 @@ protected:
     int skinPresses = 0;
 };
 
-TEST_F(ShapedFormDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
+TEST_F(ShapedWindowDesktopTest, ScreenShowsExactlyTheNonKeyPixels) {
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
-TEST_F(ShapedFormDesktopTest, DragOnThePictureMovesTheWindow) {
+TEST_F(ShapedWindowDesktopTest, DragOnThePictureMovesTheWindow) {
     ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
     const QPoint delta(-70, 45);
     Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"mousedown", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return skinPresses == 1; }, 5s));
     for (int step = 1; step <= 5; ++step) {
         Xdo(QStringList{"mousemove", "--sync"} + At(press + delta * step / 5));
         if (step == 1) { // with a window manager the drag is its own; without one the control's
-            EXPECT_TRUE(QTest::qWaitFor([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5000));
+            EXPECT_TRUE(WaitUntil([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5s));
         }
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Origin() == start + delta; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return Origin() == start + delta; }, 5s))
         << "window at " << Origin().x() << "," << Origin().y();
     Xdo({"mouseup", "1"});
+    EXPECT_TRUE(WaitUntil([&] { return !skin->MovingByHand(); }, 5s));
     Xdo(QStringList{"mousemove", "--sync"} + At(press + delta + QPoint(20, 20)));
-    QTest::qWait(0);
-    EXPECT_EQ(Origin(), start + delta) << "the window stays where the button came up";
-    EXPECT_FALSE(skin->MovingByHand());
+    EXPECT_FALSE(WaitUntil([&] { return Origin() != start + delta; }, 300ms))
+        << "the window follows the pointer after the button came up";
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
-TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
+TEST_F(ShapedWindowDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
     // Leaving and taking the frame re-creates the native window; the form stays on screen.
     skin->SetActive(false);
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return BehindPixelsIn(Origin()) == 0; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return BehindPixelsIn(Origin()) == 0; }, 5s))
         << BehindPixelsIn(Origin()) << " pixels of the window behind show inside the form";
     skin->SetActive(true);
     EXPECT_TRUE(form->isVisible());
@@ -182,29 +185,29 @@ TEST_F(ShapedFormDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
 
 // A click too short for any drag: the window manager must not be left moving the window, so the
 // pointer moves without it and the next click reaches the window behind.
-TEST_F(ShapedFormDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
+TEST_F(ShapedWindowDesktopTest, ShortClickOnThePictureLeavesNoDragBehind) {
     ASSERT_TRUE(ScreenShowsTheOutline()) << "the window has settled";
     const QPoint start = Origin();
     const QPoint press = OnScreen({300, 100});
     Xdo(QStringList{"mousemove", "--sync"} + At(press) + QStringList{"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skinPresses == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return skinPresses == 1; }, 5s));
     for (int step = 1; step <= 5; ++step)
         Xdo(QStringList{"mousemove", "--sync"} + At(press + QPoint(12, 8) * step));
     const QPoint outside = start + QPoint(700, 450);
     Xdo(QStringList{"mousemove", "--sync"} + At(outside) + QStringList{"click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == 1; }, 5000)) << "the next click went nowhere";
+    EXPECT_TRUE(WaitUntil([&] { return behind->presses == 1; }, 5s)) << "the next click went nowhere";
     EXPECT_EQ(behind->lastPress, outside);
     EXPECT_EQ(Origin(), start) << "window at " << Origin().x() << "," << Origin().y();
     EXPECT_FALSE(skin->MovingByHand());
 }
 
 // Kept last: a window manager raises the window behind when it is clicked.
-TEST_F(ShapedFormDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBehind) {
+TEST_F(ShapedWindowDesktopTest, ClicksOutsideTheOutlineAndInTheHoleGoToTheWindowBehind) {
     const QPoint spots[] = {OnScreen(kHole), OnScreen({5, 5}), OnScreen({599, 200})};
     for (const QPoint& spot : spots) {
         const int before = behind->presses;
         Xdo(QStringList{"mousemove", "--sync"} + At(spot) + QStringList{"click", "1"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return behind->presses == before + 1; }, 5000))
+        EXPECT_TRUE(WaitUntil([&] { return behind->presses == before + 1; }, 5s))
             << "no press behind at " << spot.x() << "," << spot.y();
         EXPECT_EQ(behind->lastPress, spot);
     }

@@ -1,6 +1,6 @@
 // The outline scan of the shaped window: which pixels of a picture become the window.
 #include "controls/ShapedWindowPixels.h"
-#include "controls/shaped_form_pictures.h"
+#include "controls/shaped_window_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
 
 namespace {
 
-using shaped_form_pictures::kBlue;
-using shaped_form_pictures::Picture;
-namespace outline_picture = shaped_form_pictures::outline;
+using shaped_window_pictures::kBlue;
+using shaped_window_pictures::Picture;
+namespace outline_picture = shaped_window_pictures::outline;
 
 struct ScanCase {
     const char* name;

@@ -8,7 +8,7 @@
 
 namespace suporte {
 
-namespace shaped_form_pictures {
+namespace shaped_window_pictures {
 
 constexpr PixelColor kBlue = RgbColor(0, 0, 255);
 
@@ -75,6 +75,6 @@ inline PixelImage Background() {
 
 } // namespace outline
 
-} // namespace shaped_form_pictures
+} // namespace shaped_window_pictures
 
 } // namespace suporte

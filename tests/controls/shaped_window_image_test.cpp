@@ -3,7 +3,7 @@
 #include "controls/ControlError.h"
 #include "controls/PictureView.h"
 #include "controls/QtPixels.h"
-#include "controls/shaped_form_pictures.h"
+#include "controls/shaped_window_pictures.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
 
 namespace {
 
-using shaped_form_pictures::kBlue;
-using shaped_form_pictures::Picture;
+using shaped_window_pictures::kBlue;
+using shaped_window_pictures::Picture;
 
 struct DestCase {
     const char* name;

@@ -5,7 +5,7 @@
 #include "controls/QtPixels.h"
 #include "controls/ShapedWindow.h"
 #include "controls/ShapedWindowPixels.h"
-#include "controls/shaped_form_pictures.h"
+#include "controls/shaped_window_pictures.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -23,7 +23,7 @@ namespace suporte {
 
 namespace {
 
-using shaped_form_pictures::Picture;
+using shaped_window_pictures::Picture;
 
 // White key, a black rim, red and blue inside; nothing reaches the last column.
 const std::vector<std::string> kRows = {
@@ -60,7 +60,7 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint local, QPoint global, Qt::
     QApplication::sendEvent(to, &event);
 }
 
-class ShapedFormTest : public ::testing::Test {
+class ShapedWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<QWidget>();
@@ -94,7 +94,7 @@ protected:
     std::unique_ptr<QWidget> form;
 };
 
-TEST_F(ShapedFormTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
+TEST_F(ShapedWindowTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
     auto* skin = new ShapedWindow(form.get(), form.get());
     EXPECT_EQ(skin->size(), QSize(105, 105));
     EXPECT_TRUE(skin->AutoSize());
@@ -106,14 +106,14 @@ TEST_F(ShapedFormTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
     EXPECT_EQ(skin->size(), QSize(8, 5));
 }
 
-TEST_F(ShapedFormTest, ActiveCutsTheKeyColourOutOfTheBorderlessForm) {
+TEST_F(ShapedWindowTest, ActiveCutsTheKeyColourOutOfTheBorderlessForm) {
     MakeSkin({0, 1})->SetActive(true);
     EXPECT_TRUE(Frameless());
     EXPECT_TRUE(form->isVisible()) << "a shown form stays shown when it loses its frame";
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {0, 1}, 40, 30));
 }
 
-TEST_F(ShapedFormTest, OriginAddsEveryParentUpToTheForm) {
+TEST_F(ShapedWindowTest, OriginAddsEveryParentUpToTheForm) {
     auto* panel = new QWidget(form.get());
     panel->setGeometry(10, 20, 25, 10);
     auto* skin = new ShapedWindow(form.get(), panel);
@@ -124,7 +124,7 @@ TEST_F(ShapedFormTest, OriginAddsEveryParentUpToTheForm) {
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {15, 25}, 40, 30));
 }
 
-TEST_F(ShapedFormTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
+TEST_F(ShapedWindowTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     skin->SetPicture(Bitmap({"rrr", "rrr"}));
@@ -133,7 +133,7 @@ TEST_F(ShapedFormTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
     EXPECT_TRUE(Frameless());
 }
 
-TEST_F(ShapedFormTest, EmptyPictureOnlyRecordsTheBorderStyle) {
+TEST_F(ShapedWindowTest, EmptyPictureOnlyRecordsTheBorderStyle) {
     auto* skin = new ShapedWindow(form.get(), form.get());
     SetBorderStyle(form.get(), BorderStyle::Frameless);
     skin->SetActive(true); // records BorderStyle::Frameless, changes nothing
@@ -146,7 +146,7 @@ TEST_F(ShapedFormTest, EmptyPictureOnlyRecordsTheBorderStyle) {
     EXPECT_FALSE(Frameless()) << "gives back the style recorded by the last assignment";
 }
 
-TEST_F(ShapedFormTest, NewPictureKeepsTheOldOutlineUntilActiveIsSetAgain) {
+TEST_F(ShapedWindowTest, NewPictureKeepsTheOldOutlineUntilActiveIsSetAgain) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     const std::vector<std::string> other = {"....", ".##.", "...."};
@@ -157,7 +157,7 @@ TEST_F(ShapedFormTest, NewPictureKeepsTheOldOutlineUntilActiveIsSetAgain) {
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(other, {2, 2}, 40, 30));
 }
 
-TEST_F(ShapedFormTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) {
+TEST_F(ShapedWindowTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     skin->SetActive(false);
@@ -166,7 +166,7 @@ TEST_F(ShapedFormTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(ShapedFormTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderless) {
+TEST_F(ShapedWindowTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderless) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     skin->SetActive(true);
@@ -175,7 +175,7 @@ TEST_F(ShapedFormTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderl
     EXPECT_TRUE(Mask().isEmpty());
 }
 
-TEST_F(ShapedFormTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstruction) {
+TEST_F(ShapedWindowTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstruction) {
     SetBorderStyle(form.get(), BorderStyle::Frameless);
     auto* skin = MakeSkin();
     SetBorderStyle(form.get(), BorderStyle::Sizeable);
@@ -183,7 +183,7 @@ TEST_F(ShapedFormTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstructi
     EXPECT_TRUE(Frameless());
 }
 
-TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
+TEST_F(ShapedWindowTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
     const QImage decoded = QImageFromPixelImage(Picture(kRows));
     for (const PictureData& picture : {PictureData::FromJpeg(decoded), PictureData::FromIcon(decoded)}) {
         SetBorderStyle(form.get(), BorderStyle::Sizeable);
@@ -216,7 +216,7 @@ TEST_F(ShapedFormTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
     }
 }
 
-TEST(ShapedFormOwner, OwnerThatIsNotAFormIsRefused) {
+TEST(ShapedWindowOwner, OwnerThatIsNotAFormIsRefused) {
     QWidget form;
     auto* child = new QWidget(&form);
     QObject plain;
@@ -231,7 +231,7 @@ TEST(ShapedFormOwner, OwnerThatIsNotAFormIsRefused) {
     EXPECT_EQ(form.findChildren<ShapedWindow*>().size(), 0);
 }
 
-TEST(ShapedFormOwner, AnyKindOfFormIsAcceptedAndParentsTheControlWhenNoParentIsGiven) {
+TEST(ShapedWindowOwner, AnyKindOfFormIsAcceptedAndParentsTheControlWhenNoParentIsGiven) {
     QMainWindow window;
     auto* skin = new ShapedWindow(&window, nullptr);
     EXPECT_EQ(skin->parentWidget(), &window);
@@ -251,9 +251,9 @@ std::ostream& operator<<(std::ostream& os, const PressCase& c) {
     return os << c.name;
 }
 
-class ShapedFormPressTest : public ShapedFormTest, public ::testing::WithParamInterface<PressCase> {};
+class ShapedWindowPressTest : public ShapedWindowTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(ShapedFormPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
+TEST_P(ShapedWindowPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
     const PressCase& c = GetParam();
     auto* skin = MakeSkin();
     skin->SetActive(c.active);
@@ -264,7 +264,7 @@ TEST_P(ShapedFormPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ShapedFormPressTest,
+    Cases, ShapedWindowPressTest,
     ::testing::Values(PressCase{"AlwaysMoveAnywhere", true, true, colors::Black, {2, 2}, true},
                       PressCase{"AlwaysMoveEvenOnTheKeyColour", true, true, colors::Black, {0, 0}, true},
                       PressCase{"CaptionColourMatches", true, false, colors::Red, {3, 1}, true},
@@ -275,13 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"InactiveWithMatchingCaptionColour", false, false, colors::Black, {1, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShapedFormTest, OtherButtonsDoNotDrag) {
+TEST_F(ShapedWindowTest, OtherButtonsDoNotDrag) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     EXPECT_EQ(DragBy(skin, {2, 2}, {30, 40}, Qt::RightButton), QPoint(0, 0));
 }
 
-TEST_F(ShapedFormTest, MouseDownComesBeforeTheDragStarts) {
+TEST_F(ShapedWindowTest, MouseDownComesBeforeTheDragStarts) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     std::vector<std::string> seen;
@@ -296,7 +296,7 @@ TEST_F(ShapedFormTest, MouseDownComesBeforeTheDragStarts) {
 
 // The drag starts only once the pointer has gone the platform's drag distance with the button
 // held; then the form catches up at once, and a release before that leaves it where it was.
-TEST_F(ShapedFormTest, DragStartsOnlyPastTheDragDistance) {
+TEST_F(ShapedWindowTest, DragStartsOnlyPastTheDragDistance) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     const int distance = QApplication::startDragDistance();
@@ -323,7 +323,7 @@ TEST_F(ShapedFormTest, DragStartsOnlyPastTheDragDistance) {
     EXPECT_FALSE(skin->MovingByHand());
 }
 
-TEST_F(ShapedFormTest, SecondPressOfADoubleClickDoesNotDrag) {
+TEST_F(ShapedWindowTest, SecondPressOfADoubleClickDoesNotDrag) {
     auto* skin = MakeSkin();
     skin->SetActive(true);
     int mouseDowns = 0;
@@ -345,7 +345,7 @@ TEST_F(ShapedFormTest, SecondPressOfADoubleClickDoesNotDrag) {
 
 // The same drag as the window system delivers it: through the form's window to the control under
 // the pointer, which keeps the mouse while the button is held.
-TEST_F(ShapedFormTest, DragThroughTheFormWindow) {
+TEST_F(ShapedWindowTest, DragThroughTheFormWindow) {
     form->resize(100, 80);
     auto* skin = MakeSkin({0, 1});
     skin->SetActive(true);

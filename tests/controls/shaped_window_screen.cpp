@@ -1,4 +1,4 @@
-#include "shaped_form_screen.h"
+#include "shaped_window_screen.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,7 +9,7 @@
 
 namespace suporte {
 
-namespace shaped_form_screen {
+namespace shaped_window_screen {
 
 namespace {
 
@@ -81,6 +81,6 @@ bool WindowManagerRunning() {
     return found;
 }
 
-} // namespace shaped_form_screen
+} // namespace shaped_window_screen
 
 } // namespace suporte

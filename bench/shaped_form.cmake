@@ -1,5 +1,0 @@
-# The shaped window's outline: the scan of the background picture into runs and the region made
-# from them, as the window does once at each activation.
-support_benchmark(shaped_form_bench ${CMAKE_CURRENT_LIST_DIR}/shaped_form_bench.cpp)
-target_include_directories(shaped_form_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(shaped_form_bench PRIVATE controls)
