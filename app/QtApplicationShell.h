@@ -12,7 +12,6 @@ public:
     explicit QtApplicationShell(std::string title) : title_(std::move(title)) {}
     void SetParentWindow(QWidget* window) { window_ = window; }
 
-    std::string Title() const override { return title_; }
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     bool AskOkCancel(const std::string& caption, const std::string& text) override;

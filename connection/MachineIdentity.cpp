@@ -3,8 +3,6 @@
 #include "ConnectionFailure.h"
 #include "ConnectionTexts.h"
 
-#include <cstdio>
-
 namespace suporte {
 
 Ipv4Address MachineIdentity::LocalAddress() {
@@ -13,13 +11,6 @@ Ipv4Address MachineIdentity::LocalAddress() {
     if (!address)
         throw ConnectionFailure("the computer's own host name does not resolve");
     return *address;
-}
-
-std::string MachineIdentity::LocalAddressText() {
-    const Ipv4Address address = LocalAddress();
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", address[0], address[1], address[2], address[3]);
-    return text;
 }
 
 std::string MachineIdentity::MachineName() {

@@ -11,11 +11,9 @@ class MachineIdentity {
 public:
     explicit MachineIdentity(Sockets& sockets) : sockets_(sockets) {}
 
-    // The first IPv4 address of this computer's own name, as "a.b.c.d". Throws ConnectionFailure
-    // when the name does not resolve.
-    std::string LocalAddressText();
-    // The official name that the reverse lookup of that address gives, or "Host inválido ou não
-    // encontrado" when it gives none. A name that does not resolve throws as above.
+    // The official name that the reverse lookup of this computer's first IPv4 address gives, or
+    // "Host inválido ou não encontrado" when it gives none. Throws ConnectionFailure when the
+    // computer's own name does not resolve to an address.
     std::string MachineName();
 
 private:

@@ -7,7 +7,6 @@
 #include "support/WaitUntil.h"
 
 #include <arpa/inet.h>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -103,15 +102,19 @@ TEST(InternetProbe, AnAttemptGivenUpLeavesNoConnectionBehind) {
 TEST(MachineIdentity, NamesThisComputerByItsOwnAddress) {
     auto sockets = MakeSockets();
     MachineIdentity identity(*sockets);
-    EXPECT_THAT(identity.LocalAddressText(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+"));
     EXPECT_FALSE(identity.MachineName().empty());
+}
+
+TEST(MachineIdentity, IsTheNameOfTheAddressThatTheComputersOwnNameResolvesTo) {
+    FakeSockets sockets;
+    sockets.names[{192, 168, 0, 11}] = "other.rede";
+    EXPECT_EQ(MachineIdentity(sockets).MachineName(), "pc01.rede");
 }
 
 TEST(MachineIdentity, AFailingReverseLookupGivesTheInvalidHostText) {
     FakeSockets sockets;
     sockets.names.clear();
     MachineIdentity identity(sockets);
-    EXPECT_EQ(identity.LocalAddressText(), "192.168.0.10");
     EXPECT_EQ(identity.MachineName(), Windows1252FromUtf8("Host inválido ou não encontrado"));
 }
 

@@ -28,7 +28,6 @@ namespace suporte {
 // none is queued) and every box is recorded.
 class FakeShell final : public ApplicationShell {
 public:
-    std::string Title() const override { return "Zizevid Dadava - Velta Zadadozi"; }
     void ShowMessage(const std::string& text) override { shown.push_back(text); }
     bool AskYesNo(const std::string& caption, const std::string& text) override { return Answer(caption, text); }
     bool AskOkCancel(const std::string& caption, const std::string& text) override { return Answer(caption, text); }
