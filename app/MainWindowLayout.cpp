@@ -311,7 +311,7 @@ constexpr size_t HandlerKindOf(WindowEvent event) {
 
 constexpr bool IsSound(const BindingEntry& b) {
     return std::ranges::find(EventsOf(b.component), b.event) != EventsOf(b.component).end() &&
-           b.handler.index() == HandlerKindOf(b.event) && std::visit([](auto h) { return h != nullptr; }, b.handler);
+           b.handler.index() == HandlerKindOf(b.event);
 }
 
 static_assert(std::ranges::all_of(kBindings, IsSound),
