@@ -47,8 +47,12 @@ OutlinedLabel::OutlinedLabel(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
     QFont initialFont(QStringLiteral("Arial"));
     initialFont.setPointSize(20);
+    // Set while auto-sizing is still off: the initial size is a fixed one, so measuring a blank
+    // in the initial font would decide nothing, and would load a font engine for a font that
+    // users of the label replace with their own right away.
+    autoSize_ = false;
     setFont(initialFont);
-    // Last, so that the font's auto-size adjustment does not decide the initial size.
+    autoSize_ = true;
     resize(180, 30);
 }
 
