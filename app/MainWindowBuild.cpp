@@ -4,6 +4,7 @@
 #include "LayoutFonts.h"
 #include "MainWindow.h"
 #include "MainWindowLayout.h"
+#include "ScopedApplicationFont.h"
 #include "connection/InternetProbe.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
@@ -57,8 +58,12 @@ void MainWindow::BuildFromLayout() {
     setFont(FontOf(w.font, font()));
     SetTextColor(this, w.font.color);
 
-    for (const ComponentEntry& entry : layout::Components())
-        AddComponent(entry);
+    {
+        // The edits and the memo take the window's font; they measure with no other one first.
+        const ScopedApplicationFont textFont(font());
+        for (const ComponentEntry& entry : layout::Components())
+            AddComponent(entry);
+    }
 
     // Menu items show pictures of the image list, which is created after the menu.
     for (QAction* item : trayMenu_->actions())
