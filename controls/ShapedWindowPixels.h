@@ -2,6 +2,8 @@
 
 #include "PixelImage.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace suporte {
@@ -16,6 +18,17 @@ struct Origin {
     int y = 0;
 };
 
+// A picture read where it lies, 32 bits a pixel as a 32-bit RGB QImage holds them (0xffRRGGBB):
+// only the colour, the low 24 bits, counts.
+struct Rgb32Rows {
+    const std::uint32_t* first = nullptr; // the top row's first pixel
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0; // pixels from the start of one row to the start of the next
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+
 // The run rectangles of `picture`: every pixel whose colour differs from the key colour (the
 // colour of pixel (0, 0), compared exactly) belongs to one run, a stretch of such pixels on one
 // row. Each run becomes one rectangle one pixel high, shifted by `origin`, left and top inside,
@@ -24,5 +37,11 @@ struct Origin {
 // never touch sideways (a key pixel lies between two runs of a row), which is what
 // RegionFromRects expects. An empty picture gives no rectangles.
 std::vector<PixelRect> ShapeRuns(const PixelImage& picture, Origin origin = {});
+std::vector<PixelRect> ShapeRuns(const Rgb32Rows& picture, Origin origin = {});
+
+// Whether the outline of `picture` cuts every pixel of `transparentColor` (plain RGB) out of the
+// window: so it is when that colour is the key colour, or when no pixel has it. Where it is so,
+// the picture drawn at its place in the window may keep those pixels: none of them is seen.
+bool TransparentPixelsOutsideShape(const Rgb32Rows& picture, PixelColor transparentColor);
 
 } // namespace suporte

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
@@ -32,11 +33,40 @@ std::ostream& operator<<(std::ostream& os, const ScanCase& c) {
     return os << c.name;
 }
 
+// The picture as a 32-bit RGB image holds it (0xffRRGGBB), each row followed by `padding` pixels
+// of another colour that the scan must not read.
+struct Rgb32Picture {
+    std::vector<std::uint32_t> pixels;
+    Rgb32Rows rows;
+};
+
+Rgb32Picture Rgb32Of(const PixelImage& picture, int padding) {
+    Rgb32Picture out;
+    const int stride = picture.width + padding;
+    out.pixels.assign(static_cast<size_t>(stride) * picture.height, 0xFF123456u);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const PixelColor c = picture.At(x, y);
+            out.pixels[static_cast<size_t>(y) * stride + x] =
+                0xFF000000u | (static_cast<std::uint32_t>(RedOf(c)) << 16) |
+                (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
+        }
+    out.rows = {out.pixels.data(), picture.width, picture.height, stride};
+    return out;
+}
+
 class ShapeRunsTest : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ShapeRunsTest, GivesOneRectanglePerRun) {
     const ScanCase& c = GetParam();
     EXPECT_EQ(ShapeRuns(Picture(c.rows), c.origin), c.runs);
+}
+
+// The same pictures read where an image holds them, rows padded, give the same runs.
+TEST_P(ShapeRunsTest, GivesTheSameRunsFromImageRows) {
+    const ScanCase& c = GetParam();
+    const Rgb32Picture image = Rgb32Of(Picture(c.rows), 3);
+    EXPECT_EQ(ShapeRuns(image.rows, c.origin), c.runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,6 +91,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"NegativeOrigin", {".#", "#."}, {-3, -1}, {{-2, -1, -1, 0}, {-3, 0, -2, 1}}},
                       ScanCase{"OnlyKeyPixels", {"rrr", "rrr"}, {}, {}}, ScanCase{"SinglePixel", {"#"}, {}, {}},
                       ScanCase{"EmptyPicture", {}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TransparentCase {
+    const char* name;
+    std::vector<std::string> rows;
+    PixelColor transparentColor;
+    bool outside;
+};
+
+std::ostream& operator<<(std::ostream& os, const TransparentCase& c) {
+    return os << c.name;
+}
+
+class TransparentPixelsOutsideShapeTest : public ::testing::TestWithParam<TransparentCase> {};
+
+// The outline cuts out the key colour (pixel (0, 0)) and nothing else: the pixels of the
+// transparent colour are all outside it only when that colour is the key or nowhere in the picture.
+TEST_P(TransparentPixelsOutsideShapeTest, HoldsOnlyWhenNoTransparentPixelIsInsideTheOutline) {
+    const TransparentCase& c = GetParam();
+    const Rgb32Picture image = Rgb32Of(Picture(c.rows), 2);
+    EXPECT_EQ(TransparentPixelsOutsideShape(image.rows, c.transparentColor), c.outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TransparentPixelsOutsideShapeTest,
+    ::testing::Values(TransparentCase{"TransparentIsTheKey", {"..r", ".#.", "r.."}, colors::White, true},
+                      TransparentCase{"TransparentInsideTheOutline", {"..r", ".#.", "r.."}, colors::Red, false},
+                      TransparentCase{"OneTransparentPixelInTheLastCorner", {"...", ".#.", "..b"}, kBlue, false},
+                      TransparentCase{"TransparentNowhere", {"..r", ".#.", "r.."}, kBlue, true},
+                      TransparentCase{"OnlyKeyPixels", {"bb", "bb"}, kBlue, true},
+                      TransparentCase{"EmptyPicture", {}, colors::White, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapeRunsOutline, MainWindowBackgroundGivesOneRunPerRowOneRowLowerInTheWindow) {
