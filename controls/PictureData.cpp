@@ -9,16 +9,23 @@ PictureData PictureData::FromBitmap(const PixelImage& pixels) {
     if (pixels.Empty())
         return {};
     QImage image = QImageFromPixelImage(pixels);
-    return PictureData(PictureKind::Bitmap, std::move(image), std::make_shared<const PixelImage>(pixels));
+    return PictureData(PictureKind::Bitmap, std::move(image), std::make_shared<const LazyPixels>(pixels));
 }
 
 PictureData PictureData::FromBitmap(const QImage& image) {
     if (image.isNull())
         return {};
-    // One conversion each way is enough: the loaded image is already what gets drawn.
+    // An image already in 32-bit RGB is taken as it is, sharing its pixels; the plain copy waits
+    // until someone reads it.
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    auto pixels = std::make_shared<const PixelImage>(PixelImageFromQImage(rgb));
+    auto pixels = std::make_shared<const LazyPixels>(rgb);
     return PictureData(PictureKind::Bitmap, std::move(rgb), std::move(pixels));
+}
+
+const PixelImage& PictureData::LazyPixels::Get() const {
+    if (!pixels_)
+        pixels_ = PixelImageFromQImage(image_);
+    return *pixels_;
 }
 
 PictureData PictureData::FromJpeg(const QImage& decoded) {
@@ -38,7 +45,7 @@ PixelColor PictureData::TransparentColor() const {
         return colors::NoColor;
     if (mode_ == TransparentColorMode::Fixed)
         return fixedTransparentColor_;
-    return pixels_->At(0, pixels_->height - 1);
+    return PixelColorFromQRgb(image_.pixel(0, image_.height() - 1));
 }
 
 void PictureData::SetTransparentColor(PixelColor color) {
@@ -54,14 +61,19 @@ void PictureData::RequireBitmap() const {
 const PixelImage& PictureData::Pixels() const {
     RequireBitmap();
     static const PixelImage none;
-    return pixels_ ? *pixels_ : none;
+    return pixels_ ? pixels_->Get() : none;
 }
 
 std::optional<PixelColor> PictureData::Pixel(int x, int y) const {
-    const PixelImage& pixels = Pixels();
-    if (!pixels.Contains(x, y))
+    RequireBitmap();
+    if (!image_.valid(x, y))
         return std::nullopt;
-    return pixels.At(x, y);
+    return PixelColorFromQRgb(image_.pixel(x, y));
+}
+
+Rgb32Rows PictureData::BitmapRows() const {
+    RequireBitmap();
+    return Rgb32RowsOf(image_);
 }
 
 QImage PictureData::DrawingImage() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PixelImage.h"
+#include "ShapedWindowPixels.h"
 
 #include <QImage>
 #include <memory>
@@ -17,7 +18,9 @@ enum class TransparentColorMode { Auto, Fixed };
 
 // A picture as the picture controls hold and copy it: one graphic of a known kind, plus the
 // transparency settings of a bitmap. Copying a picture copies the pixels and those settings; the
-// pixels themselves are shared between copies, as none of them is ever changed in place.
+// pixels themselves are shared between copies, as none of them is ever changed in place. A bitmap
+// made from an image in the form it is drawn in (32-bit RGB) holds that image as it is, over the
+// same pixels, and makes its plain pixel copy (Pixels()) only when that is first asked for.
 class PictureData {
 public:
     PictureData() = default;
@@ -53,19 +56,33 @@ public:
     const PixelImage& Pixels() const;
     // The colour of one pixel, none outside the picture.
     std::optional<PixelColor> Pixel(int x, int y) const;
+    // The bitmap's pixels where they lie, in 32-bit RGB rows (empty for an empty picture).
+    Rgb32Rows BitmapRows() const;
 
     // What drawing shows: for a transparent bitmap its pixels of the transparent colour are fully
     // see-through; every other picture is its Image().
     QImage DrawingImage() const;
 
 private:
-    PictureData(PictureKind kind, QImage image, std::shared_ptr<const PixelImage> pixels)
+    // A bitmap's plain pixels, made from its image when first asked for, then kept for every copy.
+    class LazyPixels {
+    public:
+        explicit LazyPixels(QImage rgb) : image_(std::move(rgb)) {}
+        explicit LazyPixels(PixelImage pixels) : pixels_(std::move(pixels)) {}
+        const PixelImage& Get() const;
+
+    private:
+        QImage image_;
+        mutable std::optional<PixelImage> pixels_;
+    };
+
+    PictureData(PictureKind kind, QImage image, std::shared_ptr<const LazyPixels> pixels)
         : kind_(kind), image_(std::move(image)), pixels_(std::move(pixels)) {}
     void RequireBitmap() const;
 
     PictureKind kind_ = PictureKind::None;
     QImage image_;
-    std::shared_ptr<const PixelImage> pixels_; // bitmaps only
+    std::shared_ptr<const LazyPixels> pixels_; // bitmaps only
     bool transparent_ = false;
     TransparentColorMode mode_ = TransparentColorMode::Auto;
     PixelColor fixedTransparentColor_ = colors::NoColor;

@@ -39,6 +39,14 @@ QImage QImageFromPixelImage(const PixelImage& image) {
     return out;
 }
 
+Rgb32Rows Rgb32RowsOf(const QImage& image) {
+    const QImage::Format format = image.format();
+    if (image.isNull() || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32))
+        return {};
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+            static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)};
+}
+
 QRegion RegionFromRects(const std::vector<PixelRect>& rects) {
     QList<QRect> qrects;
     qrects.reserve(static_cast<qsizetype>(rects.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PixelImage.h"
+#include "ShapedWindowPixels.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +13,12 @@ namespace suporte {
 // The one place where the controls' plain pictures and rectangles meet Qt's types.
 PixelImage PixelImageFromQImage(const QImage& image);
 QImage QImageFromPixelImage(const PixelImage& image);
+// The rows of a 32-bit RGB image (Format_RGB32, or ARGB32 read for its colour only), where they
+// lie; nothing is copied. Empty for a null image or one in another format.
+Rgb32Rows Rgb32RowsOf(const QImage& image);
+constexpr PixelColor PixelColorFromQRgb(QRgb rgb) {
+    return RgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 // The rectangles must not overlap and must come in row order (top to bottom, left to right on a
 // row), as the controls' scans produce them: the region is then taken as it is, without unions.
 QRegion RegionFromRects(const std::vector<PixelRect>& rects);

@@ -79,7 +79,7 @@ void ShapedWindow::ApplyShape() {
         return;
     SetBorderStyle(form, BorderStyle::Frameless);
     const QPoint origin = OriginInWindow();
-    const auto runs = ShapeRuns(Picture().Pixels(), {origin.x(), origin.y()});
+    const auto runs = ShapeRuns(Picture().BitmapRows(), {origin.x(), origin.y()});
     // Without a single run there is no outline to give: the whole window shows, borderless.
     if (runs.empty())
         form->clearMask();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -161,6 +162,20 @@ TEST(PictureDataTest, OnlyABitmapCanBeReadPixelByPixel) {
             EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
         }
     }
+}
+
+// The artwork comes in the form it is drawn in; a bitmap made from it keeps those very pixels, and
+// its plain pixels, made when first read, are the same colours.
+TEST(PictureDataTest, BitmapOfAnRgbImageHoldsThatImagesPixels) {
+    const PixelImage pixels = Picture({"..r", "#b.", "r.#"});
+    const QImage image = QImageFromPixelImage(pixels);
+    const PictureData bitmap = PictureData::FromBitmap(image);
+    EXPECT_EQ(bitmap.Image().constBits(), image.constBits());
+    EXPECT_EQ(bitmap.BitmapRows().first, reinterpret_cast<const std::uint32_t*>(image.constBits()));
+    const PictureData copy = bitmap;
+    EXPECT_EQ(&copy.Pixels(), &bitmap.Pixels()) << "copies share the plain pixels";
+    EXPECT_EQ(bitmap.Pixels(), pixels);
+    EXPECT_EQ(bitmap.Pixel(1, 1), kBlue);
 }
 
 TEST(PictureDataTest, BitmapDropsAlpha) {
