@@ -94,7 +94,7 @@ QSize PictureView::sizeHint() const {
 void PictureView::PictureChanged() {
     if (picture_.IsBitmap())
         picture_.SetTransparent(transparent_);
-    drawing_ = picture_.DrawingImage();
+    seeThrough_ = QImage();
     FitToPicture();
     update();
 }
@@ -105,14 +105,19 @@ void PictureView::FitToPicture() {
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
-    if (drawing_.isNull())
+    const QImage& image = picture_.Image();
+    if (image.isNull())
         return;
     const PixelRect r =
-        PictureDestRect(drawing_.width(), drawing_.height(), width(), height(), center_, stretch_, proportional_);
+        PictureDestRect(image.width(), image.height(), width(), height(), center_, stretch_, proportional_);
+    const bool seeThrough = picture_.IsBitmap() && picture_.Transparent() &&
+                            !(r == PixelRect{0, 0, image.width(), image.height()} && TransparentPixelsOffScreen());
+    if (seeThrough && seeThrough_.isNull())
+        seeThrough_ = picture_.DrawingImage();
     QPainter painter(this);
     // Scaled pictures are sampled, not smoothed: a transparent colour must stay exactly that colour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), drawing_);
+    painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), seeThrough ? seeThrough_ : image);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -49,6 +49,11 @@ signals:
     void DblClick();
 
 protected:
+    // Whether no pixel of the picture's transparent colour reaches the screen where the picture
+    // lies at its natural size at the control's top-left corner, so that it may be drawn as it is,
+    // without a see-through copy. Asked at each paint that would need that copy.
+    virtual bool TransparentPixelsOffScreen() const { return false; }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,7 +66,9 @@ private:
     void FitToPicture();
 
     PictureData picture_;
-    QImage drawing_; // picture_.DrawingImage(), kept ready for painting
+    // picture_.DrawingImage(), made at the first paint that needs it and kept until the picture
+    // or its transparency changes.
+    QImage seeThrough_;
     bool autoSize_ = false;
     bool center_ = false;
     bool stretch_ = false;

@@ -78,13 +78,27 @@ void ShapedWindow::ApplyShape() {
     if (Picture().Empty())
         return;
     SetBorderStyle(form, BorderStyle::Frameless);
+    outline_ = {};
     const QPoint origin = OriginInWindow();
-    const auto runs = ShapeRuns(Picture().BitmapRows(), {origin.x(), origin.y()});
+    const Rgb32Rows pixels = Picture().BitmapRows();
+    const auto runs = ShapeRuns(pixels, {origin.x(), origin.y()});
     // Without a single run there is no outline to give: the whole window shows, borderless.
-    if (runs.empty())
+    if (runs.empty()) {
         form->clearMask();
-    else
-        form->setMask(RegionFromRects(runs));
+        return;
+    }
+    outline_ = {RegionFromRects(runs), origin, Picture().Image().cacheKey(), Picture().TransparentColor(),
+                TransparentPixelsOutsideShape(pixels, Picture().TransparentColor())};
+    form->setMask(outline_.mask);
+}
+
+bool ShapedWindow::TransparentPixelsOffScreen() const {
+    const QWidget* form = ownerWindow_;
+    // The form's mask is compared as the very region given to it: any other mask, or none, and
+    // the pixels may show.
+    return active_ && form != nullptr && outline_.cutsOutTransparentPixels && form->mask() == outline_.mask &&
+           OriginInWindow() == outline_.origin && Picture().Image().cacheKey() == outline_.picture &&
+           Picture().TransparentColor() == outline_.transparentColor;
 }
 
 void ShapedWindow::RemoveShape() {
@@ -92,6 +106,7 @@ void ShapedWindow::RemoveShape() {
     if (!form)
         return;
     // No mask is the form's whole rectangle, and it stays whole when the form changes size later.
+    outline_ = {};
     form->clearMask();
     SetBorderStyle(form, savedBorderStyle_);
 }

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 
 class QWidget;
 
@@ -55,6 +56,9 @@ public:
     bool MovingByHand() const { return drag_.stage == DragStage::ByHand; }
 
 protected:
+    // True while the outline in force was built from the picture and the place it has now and
+    // cuts out every pixel of the picture's transparent colour: those are then off the screen.
+    bool TransparentPixelsOffScreen() const override;
     // After the base's handling (MouseDown), a qualifying left press arms the drag. While Active,
     // a press on a picture that is not a bitmap fails with ControlError.
     void mousePressEvent(QMouseEvent* event) override;
@@ -75,7 +79,17 @@ private:
         QPoint windowStart; // the form's client area on the screen at the press
     };
 
+    // What the outline given to the form was built from.
+    struct Outline {
+        QRegion mask;
+        QPoint origin;
+        qint64 picture = 0; // the image's cache key
+        PixelColor transparentColor = colors::NoColor;
+        bool cutsOutTransparentPixels = false;
+    };
+
     bool active_ = false;
+    Outline outline_;
     QPointer<QWidget> ownerWindow_;
     PixelColor captionColor_ = colors::Black;
     BorderStyle savedBorderStyle_ = BorderStyle::Sizeable;

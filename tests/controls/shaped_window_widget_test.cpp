@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -215,6 +216,80 @@ TEST_F(ShapedWindowTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
         delete skin;
     }
 }
+
+// Whether the skin draws the pixels of its transparent colour see-through. It need not while the
+// outline in force was built from the picture where it lies and cuts every one of them out of the
+// form (they never reach the screen), and must in every other case.
+struct SeeThroughCase {
+    const char* name;
+    std::function<void(ShapedWindow&, QWidget& form)> change; // after SetActive(true)
+    QPoint probe;                                             // a pixel of the transparent colour, in the control
+    bool seeThrough;
+};
+
+std::ostream& operator<<(std::ostream& os, const SeeThroughCase& c) {
+    return os << c.name;
+}
+
+class ShapedWindowSeeThroughTest : public ShapedWindowTest, public ::testing::WithParamInterface<SeeThroughCase> {};
+
+TEST_P(ShapedWindowSeeThroughTest, DrawsTheTransparentColourSeeThroughUnlessTheOutlineCutsItOut) {
+    const SeeThroughCase& c = GetParam();
+    auto* skin = MakeSkin();
+    // A grab of the control alone puts its own window colour under it: that shows where it is
+    // see-through.
+    const QRgb under = qRgb(0, 128, 0);
+    QPalette palette = skin->palette();
+    palette.setColor(QPalette::Window, under);
+    skin->setPalette(palette);
+    skin->SetTransparent(true);
+    skin->SetActive(true);
+    c.change(*skin, *form);
+    const QImage drawn = skin->grab().toImage();
+    EXPECT_EQ(drawn.pixel(c.probe) == under, c.seeThrough);
+}
+
+PictureData WithTransparentColor(PixelColor color) {
+    PictureData picture = Bitmap();
+    picture.SetTransparentColor(color);
+    return picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ShapedWindowSeeThroughTest,
+    ::testing::Values(
+        SeeThroughCase{"OutlineCutsThemOut", [](ShapedWindow&, QWidget&) {}, {0, 0}, false},
+        SeeThroughCase{"Inactive", [](ShapedWindow& skin, QWidget&) { skin.SetActive(false); }, {0, 0}, true},
+        SeeThroughCase{"TransparentColourInsideTheOutline",
+                       [](ShapedWindow& skin, QWidget&) {
+                           skin.SetPicture(WithTransparentColor(colors::Red));
+                           skin.SetActive(true);
+                       },
+                       {3, 1},
+                       true},
+        SeeThroughCase{"TransparentColourNowhereInTheOutline",
+                       [](ShapedWindow& skin, QWidget&) {
+                           skin.SetPicture(WithTransparentColor(colors::White));
+                           skin.SetActive(true);
+                       },
+                       {0, 0},
+                       false},
+        SeeThroughCase{"MovedSinceTheOutline", [](ShapedWindow& skin, QWidget&) { skin.move(2, 2); }, {0, 0}, true},
+        SeeThroughCase{
+            "NewPictureSinceTheOutline", [](ShapedWindow& skin, QWidget&) { skin.SetPicture(Bitmap()); }, {0, 0}, true},
+        SeeThroughCase{"AnotherMaskOnTheForm",
+                       [](ShapedWindow&, QWidget& form) { form.setMask(QRegion(0, 0, 40, 30)); },
+                       {0, 0},
+                       true},
+        SeeThroughCase{"StretchedOverALargerControl",
+                       [](ShapedWindow& skin, QWidget&) {
+                           skin.SetAutoSize(false);
+                           skin.resize(16, 10);
+                           skin.SetStretch(true);
+                       },
+                       {0, 0},
+                       true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShapedWindowOwner, OwnerThatIsNotAFormIsRefused) {
     QWidget form;
