@@ -71,9 +71,6 @@ MainWindow::MainWindow(WindowServices services) : services_(std::move(services))
         .fallbackViewerAddress = services_.fallbackViewerAddress,
     });
     browser_->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
-    // A window of its own, not a child of this one: it stays while this one is hidden.
-    indicator_ = std::make_unique<SessionIndicator>();
-    connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSession);
 
     BindEvents();
     // Only now that every component exists and holds its values.
@@ -85,6 +82,16 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (onDestroy_)
         (this->*onDestroy_)();
+}
+
+SessionIndicator& MainWindow::Indicator() {
+    // Built on its first show rather than at start: most runs never show it. A window of its own,
+    // not a child of this one: it stays while this one is hidden.
+    if (!indicator_) {
+        indicator_ = std::make_unique<SessionIndicator>();
+        connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSession);
+    }
+    return *indicator_;
 }
 
 const std::string& MainWindow::TicketId() const {
@@ -308,13 +315,14 @@ void MainWindow::ShowConnectLook(int menuImage, const char* caption, PixelColor 
 }
 
 void MainWindow::ShowSessionIndicator() {
-    indicator_->ShowOn(screen());
+    Indicator().ShowOn(screen());
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTipWatched);
 }
 
 void MainWindow::HideSessionIndicator() {
-    indicator_->hide();
+    if (indicator_)
+        indicator_->hide();
     if (trayIcon_ != nullptr)
         trayIcon_->setToolTip(kTrayTip);
 }

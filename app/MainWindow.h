@@ -100,7 +100,8 @@ public:
     void EndSession();
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
-    SessionIndicator& Indicator() const { return *indicator_; }
+    // The session indicator, built when first asked for.
+    SessionIndicator& Indicator();
     const std::string& TicketId() const;
     ConnectionController& Controller() { return *controller_; }
     // Lets requests already started (closing a ticket) reach the service; bounded.
