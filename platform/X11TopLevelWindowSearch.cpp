@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -21,6 +22,16 @@ int IgnoreError(Display*, XErrorEvent*) {
 // pathological tree.
 constexpr int kMaxFrameDepth = 8;
 
+// Which of the properties the search looks at a window has, from one request (XListProperties)
+// rather than one request for each.
+struct WindowProperties {
+    bool wmState = false;
+    bool wmClass = false;
+    bool xembedInfo = false;
+    bool netWmName = false;
+    bool wmName = false;
+};
+
 class TitleSearch {
 public:
     TitleSearch(Display* display, const std::string& utf8Title)
@@ -33,9 +44,10 @@ public:
     std::vector<Window> Run() {
         for (int screen = 0; screen < ScreenCount(display_); ++screen) {
             for (Window child : Children(RootWindow(display_, screen))) {
-                Consider(child);
-                if (!HasProperty(child, wmState_)) {
-                    CollectClients(child, HasProperty(child, wmClass_), 1);
+                const WindowProperties has = PropertiesOf(child);
+                Consider(child, has);
+                if (!has.wmState) {
+                    CollectClients(child, has.wmClass, 1);
                 }
             }
         }
@@ -49,72 +61,75 @@ private:
     // window with _XEMBED_INFO is an embedded plug (a tray icon), never a top-level window.
     void CollectClients(Window parent, bool insideApplication, int depth) {
         for (Window child : Children(parent)) {
-            if (HasProperty(child, wmState_)) {
-                if (!(insideApplication && HasProperty(child, xembedInfo_))) {
-                    Consider(child);
+            const WindowProperties has = PropertiesOf(child);
+            if (has.wmState) {
+                if (!(insideApplication && has.xembedInfo)) {
+                    Consider(child, has);
                 }
             } else if (depth < kMaxFrameDepth) {
-                CollectClients(child, insideApplication || HasProperty(child, wmClass_), depth + 1);
+                CollectClients(child, insideApplication || has.wmClass, depth + 1);
             }
         }
     }
 
-    void Consider(Window window) {
-        if (TitleMatches(window)) {
+    void Consider(Window window, const WindowProperties& has) {
+        if (TitleMatches(window, has)) {
             found_.push_back(window);
         }
     }
 
-    bool TitleMatches(Window window) {
-        if (PropertyEquals(window, netWmName_, utf8Title_, utf8String_)) {
+    bool TitleMatches(Window window, const WindowProperties& has) {
+        if (has.netWmName && PropertyEquals(window, netWmName_, utf8String_, [this](Atom) { return &utf8Title_; })) {
             return true;
         }
-        Atom type = 0;
-        if (!PropertyType(window, XA_WM_NAME, type)) {
-            return false;
-        }
-        if (type == utf8String_) {
-            return PropertyEquals(window, XA_WM_NAME, utf8Title_, type);
-        }
-        if ((type == XA_STRING || type == compoundText_) && latin1Title_) {
-            return PropertyEquals(window, XA_WM_NAME, *latin1Title_, type);
-        }
-        return false;
+        // WM_NAME is read whatever its type, which then says which form of the title it must equal.
+        return has.wmName && PropertyEquals(window, XA_WM_NAME, AnyPropertyType, [this](Atom type) {
+                   if (type == utf8String_) {
+                       return &utf8Title_;
+                   }
+                   const bool latin1 = (type == XA_STRING || type == compoundText_) && latin1Title_;
+                   return latin1 ? &*latin1Title_ : static_cast<const std::string*>(nullptr);
+               });
     }
 
     std::vector<Window> Children(Window parent) { return ChildWindows(display_, parent); }
 
-    bool HasProperty(Window window, Atom property) {
-        Atom type = 0;
-        return PropertyType(window, property, type);
-    }
-
-    bool PropertyType(Window window, Atom property, Atom& type) {
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display_, window, property, 0, 0, False, AnyPropertyType, &type, &format,
-                                              &count, &remaining, &data);
-        if (data != nullptr) {
-            XFree(data);
+    WindowProperties PropertiesOf(Window window) {
+        WindowProperties has;
+        int count = 0;
+        Atom* atoms = XListProperties(display_, window, &count);
+        for (int i = 0; i < count; ++i) {
+            const Atom atom = atoms[i];
+            has.wmState = has.wmState || atom == wmState_;
+            has.wmClass = has.wmClass || atom == XA_WM_CLASS;
+            has.xembedInfo = has.xembedInfo || atom == xembedInfo_;
+            has.netWmName = has.netWmName || atom == netWmName_;
+            has.wmName = has.wmName || atom == XA_WM_NAME;
         }
-        return status == Success && type != 0;
+        if (atoms != nullptr) {
+            XFree(atoms);
+        }
+        return has;
     }
 
-    // Reads one byte more than expected, so a longer value is told apart without reading it all.
-    bool PropertyEquals(Window window, Atom property, const std::string& expected, Atom requiredType) {
+    // Reads one byte more than the longest title it may be compared with, so a longer value is
+    // told apart without reading it all. `expectedFor` gives the title the value must equal for
+    // the type the property turned out to have, or none when no title of that type can match.
+    template <typename ExpectedFor>
+    bool PropertyEquals(Window window, Atom property, Atom requiredType, ExpectedFor expectedFor) {
+        const std::size_t longest = std::max(utf8Title_.size(), latin1Title_ ? latin1Title_->size() : 0);
         Atom type = 0;
         int format = 0;
         unsigned long count = 0;
         unsigned long remaining = 0;
         unsigned char* data = nullptr;
-        const long longs = static_cast<long>(expected.size() / 4 + 1);
+        const long longs = static_cast<long>(longest / 4 + 1);
         const int status = XGetWindowProperty(display_, window, property, 0, longs, False, requiredType, &type, &format,
                                               &count, &remaining, &data);
-        const bool equal = status == Success && type == requiredType && format == 8 && remaining == 0 &&
-                           count == expected.size() && data != nullptr &&
-                           std::memcmp(data, expected.data(), expected.size()) == 0;
+        const std::string* expected = status == Success && type != 0 ? expectedFor(type) : nullptr;
+        const bool equal = expected != nullptr && (requiredType == AnyPropertyType || type == requiredType) &&
+                           format == 8 && remaining == 0 && count == expected->size() && data != nullptr &&
+                           std::memcmp(data, expected->data(), expected->size()) == 0;
         if (data != nullptr) {
             XFree(data);
         }
@@ -129,7 +144,6 @@ private:
     Atom utf8String_;
     Atom compoundText_;
     Atom xembedInfo_;
-    Atom wmClass_ = XA_WM_CLASS;
     std::vector<Window> found_;
 };
 
