@@ -40,8 +40,7 @@ QImage QImageFromPixelImage(const PixelImage& image) {
 }
 
 Rgb32Rows Rgb32RowsOf(const QImage& image) {
-    const QImage::Format format = image.format();
-    if (image.isNull() || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32))
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
         return {};
     return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
             static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4)};

@@ -13,8 +13,8 @@ namespace suporte {
 // The one place where the controls' plain pictures and rectangles meet Qt's types.
 PixelImage PixelImageFromQImage(const QImage& image);
 QImage QImageFromPixelImage(const PixelImage& image);
-// The rows of a 32-bit RGB image (Format_RGB32, or ARGB32 read for its colour only), where they
-// lie; nothing is copied. Empty for a null image or one in another format.
+// The rows of a 32-bit RGB image (Format_RGB32) where they lie; nothing is copied. Empty for a
+// null image or one in another format.
 Rgb32Rows Rgb32RowsOf(const QImage& image);
 constexpr PixelColor PixelColorFromQRgb(QRgb rgb) {
     return RgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));

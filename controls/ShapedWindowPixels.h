@@ -18,8 +18,8 @@ struct Origin {
     int y = 0;
 };
 
-// A picture read where it lies, 32 bits a pixel as a 32-bit RGB QImage holds them (0xffRRGGBB):
-// only the colour, the low 24 bits, counts.
+// A picture read where it lies, 32 bits a pixel as a QImage of Format_RGB32 holds them
+// (0xffRRGGBB, the top byte always 0xff), so whole pixels are compared.
 struct Rgb32Rows {
     const std::uint32_t* first = nullptr; // the top row's first pixel
     int width = 0;
