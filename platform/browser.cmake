@@ -27,4 +27,4 @@ set_target_properties(suporte-browser PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON)
 # Only the entry point is exported: the project's code linked into the module stays its own, and
 # the libraries of the platform library that the browser does not use are not loaded with it.
-target_link_options(suporte-browser PRIVATE -Wl,--exclude-libs,ALL -Wl,--as-needed -Wl,--no-undefined)
+target_link_options(suporte-browser PRIVATE -Wl,--exclude-libs,ALL -Wl,--as-needed)
