@@ -8,12 +8,13 @@
 #include "WidgetText.h"
 #include "connection/VncServerControl.h"
 #include "controls/HandlerFailure.h"
+#include "platform/BrowserModule.h"
 #include "platform/CloseRequests.h"
+#include "platform/DeferredBrowser.h"
 #include "platform/EstablishedConnections.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProxyEnvironment.h"
-#include "platform/QtBrowser.h"
 #include "platform/QtTimer.h"
 #include "platform/Sockets.h"
 #include "platform/TopLevelWindows.h"
@@ -22,11 +23,31 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace suporte {
 
 namespace {
+
+// The browser's module is loaded this long after the window's first paint, when nothing has
+// needed it sooner: late enough to leave the start alone, early enough that "Conectar" finds it.
+constexpr int kBrowserLoadDelayMs = 300;
+
+// Installed on a window, runs an action once the window has first been painted.
+class AfterFirstPaint final : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> action) : action_(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_)
+            std::exchange(action_, nullptr)();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // A failure that escapes an event handler is shown in the application's default error box, with
 // the failure's own text, and the program goes on. Handlers report their own failures where they
@@ -99,8 +120,11 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     services.makeTimer = [](int intervalMs, bool enabled) {
         return std::make_unique<QtTimer>(intervalMs, enabled);
     };
-    services.makeBrowser = [] {
-        return std::make_unique<QtBrowser>();
+    DeferredBrowser* browser = nullptr;
+    services.makeBrowser = [&browser, module = services.programFolder + kBrowserModulePath] {
+        auto made = std::make_unique<DeferredBrowser>([module] { return LoadBrowserModule(module); });
+        browser = made.get();
+        return made;
     };
 
     int result = 0;
@@ -110,6 +134,11 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
         QuitAfterFirstPaint firstPaint;
         if (options.exitAfterFirstPaint)
             window.installEventFilter(&firstPaint);
+        AfterFirstPaint loadBrowser([browser] {
+            if (browser != nullptr)
+                browser->LoadAfter(kBrowserLoadDelayMs);
+        });
+        window.installEventFilter(&loadBrowser);
         window.show();
         // A later instance's close request ends this one even while it shows a message box.
         DeliverCloseRequestsWhileModal(window.windowHandle(), [&window] { window.close(); });

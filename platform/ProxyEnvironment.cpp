@@ -1,11 +1,16 @@
 #include "ProxyEnvironment.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace suporte {
 
@@ -29,10 +34,81 @@ QString NormalHost(QString host) {
     return host;
 }
 
+// An IPv4 or IPv6 address, IPv4 in its IPv4-mapped IPv6 form so that both spellings of one
+// address compare equal. The client reads these rules at start for the Internet probe, so they
+// are parsed by libc rather than by Qt Network, which the window does not load until it sends
+// its first request.
+using Address = std::array<unsigned char, 16>;
+constexpr int kMappedPrefixBits = 96;
+
+std::optional<Address> ParseAddress(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    Address address{};
+    in_addr v4{};
+    if (inet_pton(AF_INET, bytes.constData(), &v4) == 1) {
+        address[10] = address[11] = 0xff;
+        std::memcpy(address.data() + 12, &v4, sizeof v4);
+        return address;
+    }
+    if (inet_pton(AF_INET6, bytes.constData(), address.data()) == 1)
+        return address;
+    return std::nullopt;
+}
+
+bool IsMappedIpv4(const Address& address) {
+    return std::all_of(address.begin(), address.begin() + 10, [](unsigned char b) { return b == 0; }) &&
+           address[10] == 0xff && address[11] == 0xff;
+}
+
+bool IsLoopback(const Address& address) {
+    static constexpr Address kIpv6Loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return address == kIpv6Loopback || (IsMappedIpv4(address) && address[12] == 127);
+}
+
+bool SamePrefix(const Address& a, const Address& b, int bits) {
+    const int whole = bits / 8;
+    if (!std::equal(a.begin(), a.begin() + whole, b.begin()))
+        return false;
+    const int rest = bits % 8;
+    const auto mask = static_cast<unsigned char>(0xff << (8 - rest));
+    return rest == 0 || ((a[whole] ^ b[whole]) & mask) == 0;
+}
+
+// The length of an IPv4 netmask written as an address (255.255.0.0), or -1 when its ones are not
+// contiguous.
+int NetmaskLength(const QString& text) {
+    const std::optional<Address> mask = ParseAddress(text);
+    if (!mask || !IsMappedIpv4(*mask))
+        return -1;
+    const uint32_t bits = (uint32_t{(*mask)[12]} << 24) | (uint32_t{(*mask)[13]} << 16) | (uint32_t{(*mask)[14]} << 8) |
+                          uint32_t{(*mask)[15]};
+    const int length = std::countl_one(bits);
+    return (length == 32 || (bits << length) == 0) ? length : -1;
+}
+
+// Whether host lies in network ("10.0.0.0/8", "10.0.0.0/255.0.0.0", "fd00::/8").
+bool InNetwork(const std::optional<Address>& host, const QString& network) {
+    const qsizetype slash = network.indexOf('/');
+    const std::optional<Address> base = ParseAddress(network.left(slash));
+    if (!host || !base)
+        return false;
+    const bool ipv4 = IsMappedIpv4(*base);
+    if (ipv4 != IsMappedIpv4(*host))
+        return false;
+    const QString lengthText = network.mid(slash + 1);
+    bool ok = false;
+    int length = lengthText.toInt(&ok);
+    if (!ok && ipv4)
+        length = NetmaskLength(lengthText);
+    if (length < 0 || length > (ipv4 ? 32 : 128))
+        return false;
+    return SamePrefix(*host, *base, ipv4 ? kMappedPrefixBits + length : length);
+}
+
 bool OnThisMachine(const QString& host) {
-    const QHostAddress address(host);
+    const std::optional<Address> address = ParseAddress(host);
     return host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")) ||
-           (!address.isNull() && address.isLoopback());
+           (address && IsLoopback(*address));
 }
 
 // One no_proxy entry against a host (normalised) and port.
@@ -53,15 +129,12 @@ bool Covers(QString entry, const QString& host, int port) {
     if (entryPort >= 0 && entryPort != port)
         return false;
 
-    const QHostAddress hostAddress(host);
-    if (entry.contains('/')) {
-        const auto subnet = QHostAddress::parseSubnet(entry);
-        return !hostAddress.isNull() && subnet.second >= 0 && hostAddress.isInSubnet(subnet);
-    }
+    const std::optional<Address> hostAddress = ParseAddress(host);
+    if (entry.contains('/'))
+        return InNetwork(hostAddress, entry);
     entry = NormalHost(entry);
-    const QHostAddress entryAddress(entry);
-    if (!entryAddress.isNull())
-        return !hostAddress.isNull() && hostAddress.isEqual(entryAddress);
+    if (const std::optional<Address> entryAddress = ParseAddress(entry))
+        return hostAddress == entryAddress;
     if (entry.startsWith(QLatin1String("*.")))
         entry.remove(0, 2);
     else if (entry.startsWith('.'))

@@ -12,6 +12,7 @@ target_include_directories(platform_x11_windows PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_x11_windows PUBLIC X11::X11 platform_utf8)
 
 target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BrowserModule_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloseRequests_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EstablishedConnections_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProcNetTcp.cpp
@@ -21,4 +22,4 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TopLevelWindows_linux.cpp
 )
 find_package(Threads REQUIRED)
-target_link_libraries(platform PRIVATE platform_x11_windows Threads::Threads Qt6::Gui X11::xcb)
+target_link_libraries(platform PRIVATE platform_x11_windows Threads::Threads Qt6::Gui X11::xcb ${CMAKE_DL_LIBS})

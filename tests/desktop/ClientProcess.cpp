@@ -42,6 +42,7 @@ ProgramFolderCopy::ProgramFolderCopy(const QStringList& files) {
     path_ = root_.path() + QString::fromUtf8("/Suporte Técnico/");
     QDir().mkpath(path_);
     for (const QString& file : files) {
+        QDir().mkpath(QFileInfo(path_ + file).absolutePath());
         QFile::copy(QStringLiteral(SUPPORT_BIN_DIR "/") + file, path_ + file);
         QFile::setPermissions(path_ + file, QFile::permissions(QStringLiteral(SUPPORT_BIN_DIR "/") + file));
     }

@@ -3,6 +3,8 @@
 // The real client program, started as the user starts it: no arguments, from the folder the
 // program is named in. It is ended when the object goes, so a failing test leaves no client
 // behind.
+#include "platform/BrowserModule.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -33,7 +35,11 @@ private:
 };
 
 // A copy of the client's program folder in a temporary place whose name holds a blank and an
-// accented letter, with only the files named (among "suporte", "winvnc.exe", "UltraVNC.exe").
+// accented letter, with only the files named (among "suporte", "winvnc.exe", "UltraVNC.exe" and
+// kBrowserModule).
+// The browser module, as the client looks for it in its folder.
+inline const QString kBrowserModule = QString::fromUtf8(kBrowserModulePath);
+
 class ProgramFolderCopy {
 public:
     explicit ProgramFolderCopy(const QStringList& files);

@@ -170,6 +170,30 @@ TEST_P(IncompleteInstallation, SaysSoAndEnds) {
 INSTANTIATE_TEST_SUITE_P(, IncompleteInstallation, ::testing::ValuesIn(kInstallations),
                          [](const auto& info) { return TestName(info.param.name); });
 
+// Without its browser module the client still starts and works its window: a ticket cannot be
+// posted, so "Conectar" starts the server and waits as for a help desk that cannot be reached,
+// and "Desconectar" ends that as always.
+class NoBrowserModule : public SessionTest {};
+
+TEST_F(NoBrowserModule, ConnectingWaitsAsForAnUnreachableDeskAndDisconnectingEndsIt) {
+    const ProgramFolderCopy folder({"suporte", "winvnc.exe", "UltraVNC.exe"});
+    const auto client = StartClient(folder.Path() + "suporte");
+    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
+    FillForm();
+    ASSERT_TRUE(window.Click("BConectar"));
+    ASSERT_TRUE(WaitForServer(true));
+    EXPECT_TRUE(window.WaitForStatus(QString::fromUtf8("Conectando..."), 10s));
+    EXPECT_TRUE(client->Output().contains(kBrowserModule)) << client->Output().toStdString();
+
+    ASSERT_TRUE(window.Click("BConectar"));
+    EXPECT_TRUE(WaitForServer(false));
+    EXPECT_TRUE(window.WaitForStatus(kDisconnected, 10s));
+    EXPECT_TRUE(client->Running()) << client->Output().toStdString();
+    EXPECT_TRUE(desk.RawRequests().isEmpty());
+    EXPECT_EQ(TicketCount(), 0);
+    CloseClient(window, *client);
+}
+
 // --- The technician's answer ------------------------------------------------------------------
 
 class SmuggledViewerAddress : public SessionTest, public ::testing::WithParamInterface<const char*> {};

@@ -191,7 +191,7 @@ TEST_F(SupportSession, FromTheFormToTheTechniciansScreenAndBack) {
 // Every command line starts the program of the client's own folder, blanks and accents in its
 // name notwithstanding: the server that runs is the folder's own copy.
 TEST_F(SupportSession, AFolderWithABlankAndAnAccentRunsItsOwnServer) {
-    const ProgramFolderCopy folder({"suporte", "winvnc.exe", "UltraVNC.exe"});
+    const ProgramFolderCopy folder({"suporte", "winvnc.exe", "UltraVNC.exe", kBrowserModule});
     const auto client = StartClient(folder.Path() + "suporte");
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
     FillForm();

@@ -48,6 +48,8 @@ TEST(ProxyEnvironment, NamesTheProxyOfAUrl) {
         {"http://localhost:18080/", {.httpProxy = "proxy.corp:3128"}, std::nullopt},
         {"http://127.0.0.2/", {.httpProxy = "proxy.corp:3128"}, std::nullopt},
         {"http://[::1]/", {.httpProxy = "proxy.corp:3128"}, std::nullopt},
+        {"http://[::ffff:127.0.0.1]/", {.httpProxy = "proxy.corp:3128"}, std::nullopt},
+        {"http://128.0.0.1/", {.httpProxy = "proxy.corp:3128"}, corporate},
         {"about:blank", {.httpProxy = "proxy.corp:3128"}, std::nullopt},
     };
     for (const auto& c : cases)
@@ -76,9 +78,21 @@ TEST(ProxyEnvironment, NoProxyNamesHostsReachedDirectly) {
         {"http://10.1.2.3/", "10.1.2.3", true},
         {"http://10.1.2.3/", "10.0.0.0/8", true},
         {"http://11.1.2.3/", "10.0.0.0/8", false},
+        {"http://10.1.3.3/", "10.1.2.0/23", true},
+        {"http://10.1.4.3/", "10.1.2.0/23", false},
+        {"http://10.1.2.3/", "10.0.0.0/255.0.0.0", true},
+        {"http://10.1.2.3/", "10.0.0.0/255.0.255.0", false}, // not a netmask
+        {"http://10.1.2.3/", "10.0.0.0/33", false},
+        {"http://10.1.2.3/", "0.0.0.0/0", true},
+        {"http://[::ffff:10.1.2.3]/", "10.1.2.3", true},
+        {"http://[fd00::5]/", "10.0.0.0/8", false},
+        {"http://10.1.2.3/", "::/0", false},
         {"http://[fd00::5]:8080/", "fd00::/8", true},
         {"http://[fd00::5]:8080/", "[fd00::5]:8080", true},
         {"http://[fd00::5]/", "fd00::5", true},
+        {"http://[fd00::5]/", "fd00::6", false},
+        {"http://[fd00::1:5]/", "fd00::/112", false},
+        {"http://[fd00::1:5]/", "fd00::/96", true},
         {"http://suporte.example/", "", false},
         {"http://suporte.example/", ",, ", false},
     };
