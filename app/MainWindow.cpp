@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <chrono>
 
 namespace suporte {
@@ -109,7 +110,6 @@ void MainWindow::OnCreated() {
     trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
     trayIcon_->setToolTip(kTrayTip);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
-    trayIcon_->show();
     const QImage idle = PictureOf(buttonUp_);
     connectButton_->SetGlyph(idle);
     hideButton_->SetGlyph(idle);
@@ -134,6 +134,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onClose_)
         (this->*onClose_)();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Docking the tray icon costs several round trips to the X server and the tray host; the
+    // window's first picture does not wait for them: the icon follows right after it.
+    if (!trayIconDue_) {
+        trayIconDue_ = true;
+        QTimer::singleShot(0, this, &MainWindow::ShowTrayIcon);
+    }
+}
+
+void MainWindow::ShowTrayIcon() {
+    if (trayIcon_ != nullptr && !trayIcon_->isVisible())
+        trayIcon_->show();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -200,6 +215,7 @@ void MainWindow::OnAnswerLoaded(const std::string& bodyText) {
 
 void MainWindow::ToggleShown() {
     if (isVisible() && !isMinimized()) {
+        ShowTrayIcon(); // the way back must be there before the window goes
         // A hidden window comes back only through the tray icon. Where no notification area shows
         // one (no tray host runs), hiding would lose the window for good: it is minimised instead.
         const bool trayShown = services_.notificationAreaAvailable ? services_.notificationAreaAvailable()

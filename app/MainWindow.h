@@ -126,9 +126,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowTrayIcon();
     // Building from the layout tables (MainWindowBuild.cpp): one function for each kind of component.
     void BuildFromLayout();
     void AddComponent(const ComponentEntry& entry);
@@ -185,6 +187,7 @@ private:
     std::unique_ptr<ConnectionController> controller_;
     std::unique_ptr<SessionIndicator> indicator_;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    bool trayIconDue_ = false; // set by the first paint, after which the icon is shown
     std::string statusText_;
     bool centred_ = false;
     // The window's own events, bound from the table.

@@ -48,6 +48,20 @@ TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
     EXPECT_EQ(w.TrayIcon()->toolTip(), "Velta Zizevid Dadava");
 }
 
+TEST_F(Shell, TheTrayIconComesRightAfterTheWindowsFirstPicture) {
+    EXPECT_TRUE(WaitUntil([&] { return w.TrayIcon()->isVisible(); }));
+}
+
+TEST(ShellBeforeItsFirstPicture, HasNoTrayIconYetButShowsItBeforeTheWindowGoesAway) {
+    WindowRig rig;
+    MainWindow& w = *rig.window;
+    EXPECT_FALSE(w.TrayIcon()->isVisible()); // built, never painted
+    w.setVisible(true);                      // shown but not yet painted: hiding now must leave
+    w.HideOrShow();                          // the icon as the way back
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.TrayIcon()->isVisible());
+}
+
 TEST_F(Shell, TrayLeftPressAndHideToggleTheWindowAndTheMenuItem) {
     EmitTray(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(w.isVisible());
