@@ -1,7 +1,7 @@
 // The hidden browser over real HTTP, against the reference help desk on 127.0.0.1.
 #include "platform/DocumentText.h"
 #include "platform/QtBrowser.h"
-#include "support/HelpDeskProcess.h"
+#include "support/SharedHelpDeskTest.h"
 #include "support/WaitUntil.h"
 
 #include <QTcpServer>
@@ -19,13 +19,10 @@ using namespace std::chrono_literals;
 
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\n\r";
 
-class Browser : public ::testing::Test {
+class Browser : public SharedHelpDeskTest {
 protected:
-    static void SetUpTestSuite() { desk_ = new HelpDeskProcess(0, 1); }
-    static void TearDownTestSuite() { delete desk_; }
     void SetUp() override {
-        ASSERT_TRUE(desk_->Running());
-        desk_->Reset();
+        SharedHelpDeskTest::SetUp();
         browser_.SetDocumentCompleteHandler([this](const std::string& text) { documents_.push_back(text); });
         browser_.SetLoadFailedHandler([this](LoadFailure failure) { failures_.push_back(failure); });
     }
@@ -33,15 +30,11 @@ protected:
     bool WaitForDocuments(size_t n, std::chrono::milliseconds limit = 5s) {
         return WaitUntil([&] { return documents_.size() >= n; }, limit);
     }
-    std::string Url(const std::string& page) { return desk_->BaseUrl() + page; }
 
-    static HelpDeskProcess* desk_;
     QtBrowser browser_{2000};
     std::vector<std::string> documents_;
     std::vector<LoadFailure> failures_;
 };
-
-HelpDeskProcess* Browser::desk_ = nullptr;
 
 TEST_F(Browser, PostsTheBodyExactlyWithAWellFormedHeader) {
     const std::string body = "Radio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina=pc01.rede";

@@ -2,7 +2,7 @@
 // over real HTTP against the reference help desk on 127.0.0.1; and without a usable module.
 #include "platform/BrowserModule.h"
 #include "platform/DeferredBrowser.h"
-#include "support/HelpDeskProcess.h"
+#include "support/SharedHelpDeskTest.h"
 #include "support/WaitUntil.h"
 
 #include <QFile>
@@ -17,15 +17,8 @@ namespace {
 const std::string kHeaderText = "Content-type: application/x-www-form-urlencoded\r\n";
 const std::string kTicketForm = "Radio=a&Solicitante=b&Descricao=c&Maquina=d";
 
-class BrowserModule : public ::testing::Test {
+class BrowserModule : public SharedHelpDeskTest {
 protected:
-    static void SetUpTestSuite() { desk_ = new HelpDeskProcess(0, 1); }
-    static void TearDownTestSuite() { delete desk_; }
-    void SetUp() override {
-        ASSERT_TRUE(desk_->Running());
-        desk_->Reset();
-    }
-
     // A browser made from the module at path, which records what it reports.
     std::unique_ptr<DeferredBrowser> BrowserFrom(const std::string& path) {
         auto browser = std::make_unique<DeferredBrowser>([path] { return LoadBrowserModule(path); });
@@ -36,14 +29,10 @@ protected:
     bool WaitForDocuments(size_t n) {
         return WaitUntil([&] { return documents_.size() >= n; });
     }
-    static std::string Url(const std::string& page) { return desk_->BaseUrl() + page; }
 
-    static HelpDeskProcess* desk_;
     std::vector<std::string> documents_;
     std::vector<LoadFailure> failures_;
 };
-
-HelpDeskProcess* BrowserModule::desk_ = nullptr;
 
 TEST_F(BrowserModule, TheFirstNavigationLoadsItAndGoesThroughIt) {
     const auto browser = BrowserFrom(SUPPORT_BROWSER_MODULE);
