@@ -1,5 +1,6 @@
 #include "ClientMain.h"
 
+#include "AfterFirstPaint.h"
 #include "FixedValues.h"
 #include "MainWindow.h"
 #include "MainWindowLayout.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -34,20 +34,6 @@ namespace {
 // The browser's module is loaded this long after the window's first paint, when nothing has
 // needed it sooner: late enough to leave the start alone, early enough that "Conectar" finds it.
 constexpr int kBrowserLoadDelayMs = 300;
-
-// Installed on a window, runs an action once the window has first been painted.
-class AfterFirstPaint final : public QObject {
-public:
-    explicit AfterFirstPaint(std::function<void()> action) : action_(std::move(action)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && action_)
-            std::exchange(action_, nullptr)();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> action_;
-};
 
 // A failure that escapes an event handler is shown in the application's default error box, with
 // the failure's own text, and the program goes on. Handlers report their own failures where they

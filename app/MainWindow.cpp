@@ -46,6 +46,7 @@ constexpr int kExitWaitMs = 3000;
 } // namespace
 
 MainWindow::MainWindow(WindowServices services) : services_(std::move(services)) {
+    installEventFilter(&showTrayIcon_);
     BuildFromLayout();
 
     vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows);
@@ -134,16 +135,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onClose_)
         (this->*onClose_)();
-}
-
-void MainWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    // Docking the tray icon costs several round trips to the X server and the tray host; the
-    // window's first picture does not wait for them: the icon follows right after it.
-    if (!trayIconDue_) {
-        trayIconDue_ = true;
-        QTimer::singleShot(0, this, &MainWindow::ShowTrayIcon);
-    }
 }
 
 void MainWindow::ShowTrayIcon() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AfterFirstPaint.h"
 #include "MainWindowLayout.h"
 #include "connection/ConnectionView.h"
 #include "controls/PixelColor.h"
@@ -7,6 +8,7 @@
 #include <QIcon>
 #include <QList>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -126,7 +128,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -187,7 +188,11 @@ private:
     std::unique_ptr<ConnectionController> controller_;
     std::unique_ptr<SessionIndicator> indicator_;
     QSystemTrayIcon* trayIcon_ = nullptr;
-    bool trayIconDue_ = false; // set by the first paint, after which the icon is shown
+    // Docking the tray icon costs several round trips to the X server and the tray host; the
+    // window's first picture does not wait for them: the icon follows right after it.
+    AfterFirstPaint showTrayIcon_{[this] {
+        QTimer::singleShot(0, this, &MainWindow::ShowTrayIcon);
+    }};
     std::string statusText_;
     bool centred_ = false;
     // The window's own events, bound from the table.
