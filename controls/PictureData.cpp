@@ -45,7 +45,7 @@ PixelColor PictureData::TransparentColor() const {
         return colors::NoColor;
     if (mode_ == TransparentColorMode::Fixed)
         return fixedTransparentColor_;
-    return PixelColorFromQRgb(image_.pixel(0, image_.height() - 1));
+    return PixelColorFromRgb32(image_.pixel(0, image_.height() - 1));
 }
 
 void PictureData::SetTransparentColor(PixelColor color) {
@@ -68,7 +68,7 @@ std::optional<PixelColor> PictureData::Pixel(int x, int y) const {
     RequireBitmap();
     if (!image_.valid(x, y))
         return std::nullopt;
-    return PixelColorFromQRgb(image_.pixel(x, y));
+    return PixelColorFromRgb32(image_.pixel(x, y));
 }
 
 Rgb32Rows PictureData::BitmapRows() const {
@@ -82,7 +82,7 @@ QImage PictureData::DrawingImage() const {
     // Compared on the bitmap's own RGB values, exactly, as the transparent colour is defined. The
     // drawn image holds the same values with opaque alpha, so its rows are read directly.
     const PixelColor key = TransparentColor();
-    const QRgb keyRgb = qRgb(RedOf(key), GreenOf(key), BlueOf(key)) & 0xFFFFFFu;
+    const QRgb keyRgb = Rgb32FromPixelColor(key) & 0xFFFFFFu;
     QImage out(image_.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image_.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(image_.constScanLine(y));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PixelImage.h"
-#include "ShapedWindowPixels.h"
 
 #include <QImage>
 #include <memory>

@@ -4,14 +4,6 @@
 
 namespace suporte {
 
-namespace {
-// 0xAARRGGBB and 0x00BBGGRR differ only in the order of red and blue: one swap a pixel, on
-// whole rows, which the compiler turns into vector code (the skin is 250 000 pixels).
-inline std::uint32_t SwapRedAndBlue(std::uint32_t p) {
-    return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
-} // namespace
-
 PixelImage PixelImageFromQImage(const QImage& image) {
     if (image.isNull())
         return {};
@@ -23,7 +15,7 @@ PixelImage PixelImageFromQImage(const QImage& image) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         PixelColor* row = out.pixels.data() + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
-            row[x] = SwapRedAndBlue(line[x]);
+            row[x] = PixelColorFromRgb32(line[x]);
     }
     return out;
 }
@@ -34,7 +26,7 @@ QImage QImageFromPixelImage(const PixelImage& image) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         const PixelColor* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
         for (int x = 0; x < image.width; ++x)
-            line[x] = 0xFF000000u | SwapRedAndBlue(row[x]);
+            line[x] = Rgb32FromPixelColor(row[x]);
     }
     return out;
 }

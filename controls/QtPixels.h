@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PixelImage.h"
-#include "ShapedWindowPixels.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,9 +15,6 @@ QImage QImageFromPixelImage(const PixelImage& image);
 // The rows of a 32-bit RGB image (Format_RGB32) where they lie; nothing is copied. Empty for a
 // null image or one in another format.
 Rgb32Rows Rgb32RowsOf(const QImage& image);
-constexpr PixelColor PixelColorFromQRgb(QRgb rgb) {
-    return RgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
 // The rectangles must not overlap and must come in row order (top to bottom, left to right on a
 // row), as the controls' scans produce them: the region is then taken as it is, without unions.
 QRegion RegionFromRects(const std::vector<PixelRect>& rects);

@@ -55,9 +55,7 @@ std::vector<PixelRect> ShapeRuns(const Rgb32Rows& picture, Origin origin) {
 bool TransparentPixelsOutsideShape(const Rgb32Rows& picture, PixelColor transparentColor) {
     if (picture.Empty())
         return true;
-    const std::uint32_t transparent = 0xFF000000u | (static_cast<std::uint32_t>(RedOf(transparentColor)) << 16) |
-                                      (static_cast<std::uint32_t>(GreenOf(transparentColor)) << 8) |
-                                      static_cast<std::uint32_t>(BlueOf(transparentColor));
+    const std::uint32_t transparent = Rgb32FromPixelColor(transparentColor);
     if (picture.first[0] == transparent)
         return true;
     for (int y = 0; y < picture.height; ++y) {

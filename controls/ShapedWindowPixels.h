@@ -2,8 +2,6 @@
 
 #include "PixelImage.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace suporte {
@@ -16,17 +14,6 @@ namespace suporte {
 struct Origin {
     int x = 0;
     int y = 0;
-};
-
-// A picture read where it lies, 32 bits a pixel as a QImage of Format_RGB32 holds them
-// (0xffRRGGBB, the top byte always 0xff), so whole pixels are compared.
-struct Rgb32Rows {
-    const std::uint32_t* first = nullptr; // the top row's first pixel
-    int width = 0;
-    int height = 0;
-    std::ptrdiff_t stride = 0; // pixels from the start of one row to the start of the next
-
-    bool Empty() const { return width <= 0 || height <= 0; }
 };
 
 // The run rectangles of `picture`: every pixel whose colour differs from the key colour (the
