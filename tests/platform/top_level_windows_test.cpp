@@ -105,6 +105,19 @@ protected:
         return count == 1;
     }
 
+    // Maps the window and waits until the desktop shows it as it will keep it: viewable and, under a
+    // window manager, inside its frame with WM_STATE, which the manager sets only after framing it.
+    // Between the two, the window is neither a root child nor a managed client.
+    void MapAndWaitUntilManaged(Window window) {
+        XMapWindow(display_, window);
+        Sync();
+        ASSERT_TRUE(WaitUntil([&] { return Viewable(window); }));
+        if (HasWindowManager()) {
+            ASSERT_TRUE(WaitUntil([&] { return Parent(window) != root_ && HasProperty(window, "WM_STATE"); }))
+                << "openbox did not manage the window";
+        }
+    }
+
     bool Viewable(Window window) {
         XWindowAttributes attributes{};
         return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
@@ -194,12 +207,7 @@ TEST_F(TopLevelWindowsTest, FindsMappedWindowAndAgainAfterItIsWithdrawn) {
     const std::string title = "Mapeada \xC3\xA9";
     const Window window = CreateWindow();
     SetProperty(window, "_NET_WM_NAME", Intern("UTF8_STRING"), title);
-    XMapWindow(display_, window);
-    Sync();
-    ASSERT_TRUE(WaitUntil([&] { return Viewable(window); }));
-    if (HasWindowManager()) {
-        ASSERT_TRUE(WaitUntil([&] { return Parent(window) != root_; })) << "openbox did not frame the window";
-    }
+    ASSERT_NO_FATAL_FAILURE(MapAndWaitUntilManaged(window));
     const auto windows = MakeTopLevelWindows();
 
     EXPECT_TRUE(windows->Exists(title));
@@ -293,8 +301,7 @@ TEST_F(TopLevelWindowsTest, RequestCloseSendsDeleteWindowToTheTitledWindow) {
     SetProperty(other, "WM_NAME", XA_STRING, "Outra janela");
     const Window window = CreateWindow();
     SetProperty(window, "WM_NAME", XA_STRING, kCaption);
-    XMapWindow(display_, window);
-    Sync();
+    ASSERT_NO_FATAL_FAILURE(MapAndWaitUntilManaged(window));
     const auto windows = MakeTopLevelWindows();
 
     EXPECT_FALSE(windows->RequestClose("Nenhuma janela"));
