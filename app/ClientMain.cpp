@@ -3,9 +3,9 @@
 #include "AfterFirstPaint.h"
 #include "FixedValues.h"
 #include "MainWindow.h"
-#include "MainWindowLayout.h"
 #include "QtApplicationShell.h"
 #include "QuitAfterFirstPaint.h"
+#include "SupportClient.h"
 #include "WidgetText.h"
 #include "connection/VncServerControl.h"
 #include "controls/HandlerFailure.h"
@@ -34,6 +34,8 @@ namespace {
 // The browser's module is loaded this long after the window's first paint, when nothing has
 // needed it sooner: late enough to leave the start alone, early enough that "Conectar" finds it.
 constexpr int kBrowserLoadDelayMs = 300;
+// The main window's caption (MainWindow.ui), also the mark by which a later start finds this one.
+constexpr const char* kMainWindowCaption = "Zizevid Dadava - Velta Zadadozi";
 
 // A failure that escapes an event handler is shown in the application's default error box, with
 // the failure's own text, and the program goes on. Handlers report their own failures where they
@@ -71,7 +73,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     // A hidden window or a message box closed while hidden must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::string caption(layout::kWindow.caption);
+    const std::string caption = kMainWindowCaption;
     auto windows = MakeTopLevelWindows();
     std::string title;
     if (windows->Exists(caption)) {
@@ -89,7 +91,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
     SetHandlerFailureReporter([&app](const std::exception& failure) { app.ShowFailure(failure); });
     QtApplicationShell shell(title);
 
-    WindowServices services;
+    ClientServices services;
     services.programFolder = ProgramFolder();
     services.serviceBaseUrl = fixed::kServiceBaseUrl;
     services.fallbackViewerAddress = std::string(fixed::kListenerHost) + ":" + std::to_string(fixed::kListenerPort);
@@ -115,7 +117,8 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
 
     int result = 0;
     {
-        MainWindow window(std::move(services));
+        SupportClient client(std::move(services));
+        MainWindow& window = client.Window();
         shell.SetParentWindow(&window);
         QuitAfterFirstPaint firstPaint;
         if (options.exitAfterFirstPaint)
@@ -131,7 +134,7 @@ int RunClient(int argc, char** argv, const ClientRunOptions& options) {
         result = QApplication::exec();
         window.hide();
         // A ticket closed just before the end must still reach the service.
-        window.FinishPendingRequests();
+        client.FinishPendingRequests();
     }
     return result;
 }

@@ -2,34 +2,20 @@
 
 #include "ApplicationShell.h"
 #include "Artwork.h"
+#include "ScopedApplicationFont.h"
 #include "SessionIndicator.h"
 #include "WidgetText.h"
-#include "connection/ConnectionController.h"
-#include "connection/InternetProbe.h"
-#include "connection/MachineIdentity.h"
-#include "connection/TicketExchange.h"
-#include "connection/VncServerControl.h"
-#include "controls/OutlinedLabel.h"
-#include "controls/PictureButton.h"
-#include "controls/PictureView.h"
-#include "controls/ShapedWindow.h"
-#include "platform/Browser.h"
-#include "platform/Timer.h"
 #include "platform/Windows1252.h"
+#include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTimer>
-#include <chrono>
 
 namespace suporte {
 
@@ -37,53 +23,84 @@ namespace {
 constexpr const char* kTrayTip = "Velta Zizevid Dadava";
 // The tip while a technician's viewer is connected: the tray says what the indicator says.
 constexpr const char* kTrayTipWatched = "Velta Zizevid Dadava - Acesso remoto em andamento";
+constexpr int kConnectImage = 0;
+constexpr int kDisconnectImage = 1;
 constexpr int kHideImage = 2;
 constexpr int kShowImage = 3;
+constexpr int kCloseImage = 4;
 // A status line shows a few lines at most; the rest of a huge answer is not worth laying out.
 constexpr size_t kMaxShownStatusBytes = 4096;
-// How long the program may wait on its way out for a request already sent.
-constexpr int kExitWaitMs = 3000;
+
+// The window's own font, which its plain labels, the edits and the memo take: "MS Sans Serif" at
+// 11 pixels, under Liberation Sans, which stands in for it. It is set here rather than in the
+// form because a form gives font sizes in whole points, and 11 pixels are 8¼ points.
+QFont WindowFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
 } // namespace
 
-MainWindow::MainWindow(WindowServices services) : services_(std::move(services)) {
+MainWindow::MainWindow(WindowServices services)
+    : ui_(std::make_unique<Ui::MainWindow>()), services_(std::move(services)) {
     installEventFilter(&showTrayIcon_);
-    BuildFromLayout();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setFont(WindowFont());
+    {
+        // The edits and the memo take the window's font; they measure with no other one first.
+        const ScopedApplicationFont textFont(font());
+        ui_->setupUi(this);
+    }
 
-    vnc_ = std::make_unique<VncServerControl>(services_.programFolder, *services_.launcher, *services_.windows);
-    identity_ = std::make_unique<MachineIdentity>(*services_.sockets);
-    tickets_ = std::make_unique<TicketExchange>(services_.serviceBaseUrl);
-    if (!services_.now)
-        services_.now = [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
-    controller_ = std::make_unique<ConnectionController>(ConnectionParts{
-        .view = *this,
-        .vnc = *vnc_,
-        .probe = *internetProbe_,
-        .connections = *services_.connections,
-        .identity = *identity_,
-        .browser = *browser_,
-        .tickets = *tickets_,
-        .watchdog = TimerNamed("Timer1"),
-        .fallback = TimerNamed("TimerDelay"),
-        .makeTimer = [this](int intervalMs) { return services_.makeTimer(intervalMs, false); },
-        .now = services_.now,
-        .fallbackViewerAddress = services_.fallbackViewerAddress,
-    });
-    browser_->SetLoadFailedHandler([this](LoadFailure failure) { controller_->LoadFailed(failure); });
+    // The pictures: embedded already decoded (Artwork.h), so the form does not name them.
+    buttonUp_ = LoadPicture(":/artwork/button_up_green.bmp").Image();
+    buttonDown_ = LoadPicture(":/artwork/button_down_green.bmp").Image();
+    buttonDownRed_ = LoadPicture(":/artwork/button_down_red.bmp").Image();
+    for (const char* image : {":/artwork/menu0.png", ":/artwork/menu1.png", ":/artwork/menu2.png",
+                              ":/artwork/menu3.png", ":/artwork/menu4.png"})
+        menuImages_.append(LoadIcon(image));
+    ui_->ImageLogo->SetPicture(LoadPicture(":/artwork/logo.jpg"));
+    ui_->skin->SetPicture(LoadPicture(":/artwork/background.bmp"));
+    // The outline is built when the skin is made active, from the picture at its place.
+    ui_->skin->setActive(true);
+    SetMenuItemImage(ui_->Ocultar1, kHideImage);
+    SetMenuItemImage(ui_->Conectar1, kConnectImage);
+    SetMenuItemImage(ui_->Fechar1, kCloseImage);
+    for (PictureButton* button : {ui_->BConectar, ui_->BOcultar, ui_->BFechar})
+        button->setGlyph(buttonUp_);
 
-    BindEvents();
-    // Only now that every component exists and holds its values.
-    if (onCreate_)
-        (this->*onCreate_)();
+    setWindowIcon(LoadIcon(":/artwork/suporte.ico"));
+    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon_->setToolTip(kTrayTip);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
+
+    // Each action is reachable three ways: the picture button, the caption under it, the menu.
+    for (QAbstractButton* connectControl : {static_cast<QAbstractButton*>(ui_->BConectar),
+                                            static_cast<QAbstractButton*>(ui_->LConectar)})
+        connect(connectControl, &QAbstractButton::clicked, this, &MainWindow::ConnectClicked);
+    connect(ui_->Conectar1, &QAction::triggered, this, &MainWindow::ConnectClicked);
+    connect(ui_->BOcultar, &QAbstractButton::clicked, this, &MainWindow::HideOrShow);
+    connect(ui_->LOcultar, &QAbstractButton::clicked, this, &MainWindow::HideOrShow);
+    connect(ui_->Ocultar1, &QAction::triggered, this, &MainWindow::HideOrShow);
+    connect(ui_->BFechar, &QAbstractButton::clicked, this, &MainWindow::CloseWindow);
+    connect(ui_->LFechar, &QAbstractButton::clicked, this, &MainWindow::CloseWindow);
+    connect(ui_->Fechar1, &QAction::triggered, this, &MainWindow::CloseWindow);
+
+    // The pictures of pressed buttons, for any mouse button. "Conectar" has no release picture:
+    // the look of the connection sets it.
+    connect(ui_->BConectar, &PictureButton::MouseDown, this, [this] { ui_->BConectar->setGlyph(buttonDown_); });
+    for (PictureButton* button : {ui_->BOcultar, ui_->BFechar}) {
+        connect(button, &PictureButton::MouseDown, this, [this, button] { button->setGlyph(buttonDown_); });
+        connect(button, &PictureButton::MouseUp, this, [this, button] { button->setGlyph(buttonUp_); });
+    }
+
+    // The window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (onDestroy_)
-        (this->*onDestroy_)();
+    trayIcon_->hide();
 }
 
 SessionIndicator& MainWindow::Indicator() {
@@ -91,54 +108,21 @@ SessionIndicator& MainWindow::Indicator() {
     // not a child of this one: it stays while this one is hidden.
     if (!indicator_) {
         indicator_ = std::make_unique<SessionIndicator>();
-        connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSession);
+        connect(indicator_.get(), &SessionIndicator::EndRequested, this, &MainWindow::EndSessionClicked);
     }
     return *indicator_;
 }
 
-const std::string& MainWindow::TicketId() const {
-    return controller_->TicketId();
-}
-
-void MainWindow::FinishPendingRequests() {
-    browser_->WaitForPendingRequests(kExitWaitMs);
-}
-
 // --- Window events -------------------------------------------------------------------------
-
-void MainWindow::OnCreated() {
-    setWindowIcon(LoadIcon(":/artwork/suporte.ico"));
-    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon_->setToolTip(kTrayTip);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
-    const QImage idle = PictureOf(buttonUp_);
-    connectButton_->SetGlyph(idle);
-    hideButton_->SetGlyph(idle);
-    closeButton_->SetGlyph(idle);
-}
-
-void MainWindow::OnDestroying() {
-    if (trayIcon_ != nullptr) {
-        trayIcon_->hide();
-        delete trayIcon_;
-        trayIcon_ = nullptr;
-    }
-}
-
-void MainWindow::OnCloseRequested() {
-    // The connection ends first; the controller ends the program once the server has gone.
-    controller_->Close();
-}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the program ends, so it says what runs for as long as it runs.
     event->ignore();
-    if (onClose_)
-        (this->*onClose_)();
+    emit CloseRequested();
 }
 
 void MainWindow::ShowTrayIcon() {
-    if (trayIcon_ != nullptr && !trayIcon_->isVisible())
+    if (!trayIcon_->isVisible())
         trayIcon_->show();
 }
 
@@ -151,60 +135,23 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void MainWindow::EnterMovesFocus(int& key) {
-    if (key == 13) {
-        focusNextPrevChild(true);
-        key = 0;
-    }
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees every key before the control that has the focus.
+    // Enter moves on to the next field, as Tab does, and never reaches the control: it adds no
+    // line to the memo either.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        int key = 0;
-        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
-            key = 13;
-        else if (!keyEvent->text().isEmpty())
-            key = keyEvent->text().at(0).unicode();
-        if (key != 0 && onKeyPress_) {
-            (this->*onKeyPress_)(key);
-            if (key == 0)
-                return true; // discarded
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            focusNextPrevChild(true);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// --- Connection --------------------------------------------------------------------------
-
-void MainWindow::ToggleConnection() {
-    controller_->Click();
-}
-
-void MainWindow::EndSession() {
-    // Only an open connection is ended; a click that arrives while it is already ending does
-    // nothing, and never starts one.
-    if (controller_->State() == ConnectionState::Connected)
-        controller_->Click();
-}
-
-void MainWindow::OnWatchdogTick() {
-    controller_->WatchdogTick();
-}
-
-void MainWindow::OnFallbackTick() {
-    controller_->FallbackTick();
-}
-
-void MainWindow::OnAnswerLoaded(const std::string& bodyText) {
-    controller_->DocumentComplete(bodyText);
-}
-
 // --- Hiding, closing, tray ---------------------------------------------------------------
 
-void MainWindow::ToggleShown() {
+void MainWindow::HideOrShow() {
     if (isVisible() && !isMinimized()) {
         ShowTrayIcon(); // the way back must be there before the window goes
         // A hidden window comes back only through the tray icon. Where no notification area shows
@@ -215,24 +162,20 @@ void MainWindow::ToggleShown() {
             hide();
         else
             showMinimized();
-        SetMenuItemImage(hideItem_, kShowImage);
-        hideItem_->setText("Exibir");
+        SetMenuItemImage(ui_->Ocultar1, kShowImage);
+        ui_->Ocultar1->setText(QStringLiteral("Exibir"));
     } else {
         if (isMinimized())
             showNormal();
         else
             show();
-        SetMenuItemImage(hideItem_, kHideImage);
-        hideItem_->setText("Ocultar");
+        SetMenuItemImage(ui_->Ocultar1, kHideImage);
+        ui_->Ocultar1->setText(QStringLiteral("Ocultar"));
     }
 }
 
-void MainWindow::HideOrShow() {
-    ToggleShown();
-}
-
 void MainWindow::CloseWindow() {
-    if (controller_->ServerRunning() &&
+    if (services_.serverRunning() &&
         !services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
                                       Windows1252FromUtf8("Deseja Finalizar a conexão?")))
         return;
@@ -242,12 +185,12 @@ void MainWindow::CloseWindow() {
 void MainWindow::OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
     case QSystemTrayIcon::Trigger: // left press
-        ToggleShown();
+        HideOrShow();
         break;
     case QSystemTrayIcon::Context: { // right press
         const QPoint at = QCursor::pos();
         activateWindow();
-        trayMenu_->popup(at);
+        ui_->PopupMenu1->popup(at);
         break;
     }
     default:
@@ -255,43 +198,23 @@ void MainWindow::OnTrayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-void MainWindow::ShowConnectPressed() {
-    connectButton_->SetGlyph(PictureOf(buttonDown_));
-}
-void MainWindow::ShowHidePressed() {
-    hideButton_->SetGlyph(PictureOf(buttonDown_));
-}
-void MainWindow::ShowHideReleased() {
-    hideButton_->SetGlyph(PictureOf(buttonUp_));
-}
-void MainWindow::ShowClosePressed() {
-    closeButton_->SetGlyph(PictureOf(buttonDown_));
-}
-void MainWindow::ShowCloseReleased() {
-    closeButton_->SetGlyph(PictureOf(buttonUp_));
-}
-
-QImage MainWindow::PictureOf(const PictureView* holder) const {
-    return holder->Picture().Image();
-}
-
 void MainWindow::SetMenuItemImage(QAction* item, int imageIndex) {
     item->setData(imageIndex);
-    item->setIcon(menuImages_.At(imageIndex));
+    item->setIcon(menuImages_.value(imageIndex));
 }
 
 // --- ConnectionView ----------------------------------------------------------------------
 
 std::string MainWindow::CompanyText() const {
-    return Windows1252FromQString(companyEdit_->text());
+    return Windows1252FromQString(ui_->EdEmpresa->text());
 }
 std::string MainWindow::RequesterText() const {
-    return Windows1252FromQString(requesterEdit_->text());
+    return Windows1252FromQString(ui_->EdSolicitante->text());
 }
 std::string MainWindow::ProblemText() const {
     // The document's own characters: toPlainText() would turn a non-breaking space into a blank.
     // Its paragraph and line separators travel as Windows line breaks.
-    QString text = problemMemo_->document()->toRawText();
+    QString text = ui_->MOcorrencia->document()->toRawText();
     text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
     text.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
     return Windows1252FromQString(text);
@@ -299,39 +222,38 @@ std::string MainWindow::ProblemText() const {
 
 void MainWindow::SetStatusText(const std::string& text) {
     statusText_ = text;
-    statusLabel_->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
+    ui_->LStatus->setText(QStringFromWindows1252(text.substr(0, kMaxShownStatusBytes)));
 }
 
 void MainWindow::ShowIdleLook() {
-    ShowConnectLook(0, "Conectar", colors::Green, colors::Lime, buttonUp_);
+    ShowConnectLook(kConnectImage, QStringLiteral("Conectar"), colors::Green, colors::Lime, buttonUp_);
 }
 
 void MainWindow::ShowConnectedLook() {
-    ShowConnectLook(1, "Desconectar", colors::Maroon, colors::Red, buttonDownRed_);
+    ShowConnectLook(kDisconnectImage, QStringLiteral("Desconectar"), colors::Maroon, colors::Red, buttonDownRed_);
 }
 
-void MainWindow::ShowConnectLook(int menuImage, const char* caption, PixelColor border, PixelColor mouseBorder,
-                                 const PictureView* picture) {
-    SetMenuItemImage(connectItem_, menuImage);
-    connectItem_->setText(caption);
-    connectCaption_->SetCaption(caption);
-    connectCaption_->SetBorderColor(border);
-    connectCaption_->SetOnMouseBorderColor(mouseBorder);
-    connectCaption_->RepaintNow();
-    connectButton_->SetGlyph(PictureOf(picture));
+void MainWindow::ShowConnectLook(int menuImage, const QString& caption, PixelColor border, PixelColor mouseBorder,
+                                 const QImage& picture) {
+    SetMenuItemImage(ui_->Conectar1, menuImage);
+    ui_->Conectar1->setText(caption);
+    ui_->LConectar->setCaption(caption);
+    ui_->LConectar->setBorderColor(border);
+    ui_->LConectar->setOnMouseBorderColor(mouseBorder);
+    ui_->LConectar->RepaintNow();
+    ui_->BConectar->setGlyph(picture);
+    ui_->BConectar->setText(caption);
 }
 
 void MainWindow::ShowSessionIndicator() {
     Indicator().ShowOn(screen());
-    if (trayIcon_ != nullptr)
-        trayIcon_->setToolTip(kTrayTipWatched);
+    trayIcon_->setToolTip(kTrayTipWatched);
 }
 
 void MainWindow::HideSessionIndicator() {
     if (indicator_)
         indicator_->hide();
-    if (trayIcon_ != nullptr)
-        trayIcon_->setToolTip(kTrayTip);
+    trayIcon_->setToolTip(kTrayTip);
 }
 
 void MainWindow::ShowMessage(const std::string& text) {

@@ -1,12 +1,8 @@
 #include "SessionIndicator.h"
 
 #include "Artwork.h"
-#include "LayoutControls.h"
-#include "LayoutFonts.h"
-#include "SessionIndicatorLayout.h"
-#include "controls/OutlinedLabel.h"
-#include "controls/PictureButton.h"
 #include "controls/QtPixels.h"
+#include "ui_SessionIndicator.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,43 +14,29 @@
 namespace suporte {
 
 namespace {
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+// The frame, from the outside in: a dark edge, a band of brushed steel, a dark edge, the panel
+// (the form's window colour). The colours are the main window's skin's
+// (app/artwork/generator/background.py).
+constexpr PixelColor kEdge = RgbColor(44, 49, 66);
+constexpr PixelColor kSteelLight = RgbColor(222, 227, 236); // the band's top
+constexpr PixelColor kSteelDark = RgbColor(96, 104, 128);   // the band's bottom
+constexpr int kSteelWidth = 4;
+// The program's emblem at the left.
+constexpr QRect kEmblem(16, 14, 32, 32);
 } // namespace
 
 SessionIndicator::SessionIndicator()
     // A tool window: no taskbar button; frameless: no close box; above the windows it shares the
     // screen with, the shared screen included.
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    InstallFontSubstitutes();
-    const IndicatorWindowEntry& w = indicator_layout::kWindow;
-    setWindowTitle(Text(w.caption));
-    setObjectName("SessionIndicator");
-    setFixedSize(w.width, w.height);
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::SessionIndicator>()) {
+    ui_->setupUi(this);
+    setFixedSize(size());
     // Appearing must not take the keyboard from the window the customer is typing in.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::StrongFocus);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColorFromPixelColor(w.panel));
-    setPalette(palette);
-
-    for (const ComponentEntry& entry : indicator_layout::Components()) {
-        if (entry.kind == ComponentKind::PictureButton) {
-            endButton_ = new PictureButton(this);
-            SetUpPictureButton(*endButton_, entry, PictureButtonEntry{});
-            endButton_->SetGlyph(LoadPicture(entry.picture).Image());
-        } else if (entry.name == "LMensagem") {
-            message_ = new OutlinedLabel(this);
-            SetUpOutlinedLabel(*message_, entry, indicator_layout::kMessage, font());
-            message_->setCursor(Qt::ArrowCursor); // it only speaks
-        } else {
-            endCaption_ = new OutlinedLabel(this);
-            SetUpOutlinedLabel(*endCaption_, entry, indicator_layout::kEndCaption, font());
-        }
-    }
-    connect(endButton_, &PictureButton::Click, this, &SessionIndicator::EndRequested);
-    connect(endCaption_, &OutlinedLabel::Click, this, &SessionIndicator::EndRequested);
+    ui_->BEncerrar->setGlyph(LoadPicture(":/artwork/button_down_red.bmp").Image());
+    connect(ui_->BEncerrar, &QAbstractButton::clicked, this, &SessionIndicator::EndRequested);
+    connect(ui_->LEncerrar, &QAbstractButton::clicked, this, &SessionIndicator::EndRequested);
 }
 
 SessionIndicator::~SessionIndicator() = default;
@@ -69,32 +51,30 @@ void SessionIndicator::ShowOn(QScreen* screen) {
 }
 
 void SessionIndicator::paintEvent(QPaintEvent*) {
-    const IndicatorWindowEntry& w = indicator_layout::kWindow;
     QPainter painter(this);
     QRect frame = rect();
-    painter.fillRect(frame, QColorFromPixelColor(w.edge));
+    painter.fillRect(frame, QColorFromPixelColor(kEdge));
     frame.adjust(1, 1, -1, -1);
     QLinearGradient steel(frame.topLeft(), frame.bottomLeft());
-    steel.setColorAt(0, QColorFromPixelColor(w.steelLight));
-    steel.setColorAt(1, QColorFromPixelColor(w.steelDark));
+    steel.setColorAt(0, QColorFromPixelColor(kSteelLight));
+    steel.setColorAt(1, QColorFromPixelColor(kSteelDark));
     painter.fillRect(frame, steel);
-    frame.adjust(w.steelWidth, w.steelWidth, -w.steelWidth, -w.steelWidth);
-    painter.fillRect(frame, QColorFromPixelColor(w.edge));
+    frame.adjust(kSteelWidth, kSteelWidth, -kSteelWidth, -kSteelWidth);
+    painter.fillRect(frame, QColorFromPixelColor(kEdge));
     frame.adjust(1, 1, -1, -1);
-    painter.fillRect(frame, QColorFromPixelColor(w.panel));
+    painter.fillRect(frame, palette().color(QPalette::Window));
 
-    const QRect emblem(w.emblemLeft, w.emblemTop, w.emblemSize, w.emblemSize);
-    painter.drawPixmap(emblem, QIcon(":/artwork/suporte.ico").pixmap(emblem.size()));
+    painter.drawPixmap(kEmblem, QIcon(":/artwork/suporte.ico").pixmap(kEmblem.size()));
 
     if (hasFocus()) {
         // Enter is "Encerrar" now: the default button is marked as a dialog marks its own.
-        painter.setPen(QPen(QColorFromPixelColor(w.steelLight), 1, Qt::DotLine));
+        painter.setPen(QPen(QColorFromPixelColor(kSteelLight), 1, Qt::DotLine));
         painter.drawRect(DefaultButtonArea());
     }
 }
 
 QRect SessionIndicator::DefaultButtonArea() const {
-    return endButton_->geometry().united(endCaption_->geometry()).adjusted(-2, 1, 3, -2);
+    return ui_->BEncerrar->geometry().united(ui_->LEncerrar->geometry()).adjusted(-2, 1, 3, -2);
 }
 
 void SessionIndicator::closeEvent(QCloseEvent* event) {

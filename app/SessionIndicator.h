@@ -2,16 +2,19 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QScreen;
 
 namespace suporte {
 
-class PictureButton;
-class OutlinedLabel;
+namespace Ui {
+class SessionIndicator;
+}
 
 // The small window that says, above every other window, that a technician is looking at this
-// screen, and offers the one way to stop it: "Encerrar". It is built from its layout table
-// (SessionIndicatorLayout) with the main window's skinned controls and colours.
+// screen, and offers the one way to stop it: "Encerrar". Its form is SessionIndicator.ui, with
+// the main window's skinned controls and colours.
 //
 // It appears without taking the keyboard from the window the user is typing in, has no close box
 // and refuses every close request: only the end of the session takes it away. Once it has the
@@ -21,6 +24,9 @@ class SessionIndicator final : public QWidget {
 public:
     SessionIndicator();
     ~SessionIndicator() override;
+
+    // The form's widgets, for tests.
+    const Ui::SessionIndicator& Form() const { return *ui_; }
 
     // Shows it at the top centre of the screen's free area, or where it is if already shown.
     void ShowOn(QScreen* screen);
@@ -39,10 +45,7 @@ protected:
 private:
     QRect DefaultButtonArea() const;
 
-    // Built from the layout table, each under its layout name as objectName.
-    OutlinedLabel* message_ = nullptr;
-    PictureButton* endButton_ = nullptr;
-    OutlinedLabel* endCaption_ = nullptr;
+    std::unique_ptr<Ui::SessionIndicator> ui_;
 };
 
 } // namespace suporte

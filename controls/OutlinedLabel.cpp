@@ -5,11 +5,15 @@
 #include "OutlinedTextPixels.h"
 #include "QtPixels.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
+#include <QMetaMethod>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace suporte {
 
@@ -31,6 +35,54 @@ QImage KeyedOut(const PixelImage& picture, PixelColor key) {
     return out;
 }
 
+PixelColor FromQColor(const QColor& c) {
+    return c.isValid() ? RgbColor(c.red(), c.green(), c.blue()) : colors::NoColor;
+}
+
+// The label as assistive technology reads it: a push button named by its caption while
+// something listens for its clicks, static text otherwise. Pressing it clicks, as pressing a
+// QPushButton through the accessibility bus does.
+class OutlinedLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit OutlinedLabelAccessible(OutlinedLabel* label)
+        : QAccessibleWidget(label, label->IsClickable() ? QAccessible::Button : QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return Label()->IsClickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Label()->accessibleName().isEmpty()) {
+            QString name = Label()->caption();
+            if (Label()->showAccelChar())
+                name.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            return name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Label()->IsClickable() && Label()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Label()->IsClickable())
+            Label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OutlinedLabel* Label() const { return static_cast<OutlinedLabel*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleOutlinedLabel(const QString& className, QObject* object) {
+    if (className == QLatin1String(OutlinedLabel::staticMetaObject.className()))
+        if (auto* label = qobject_cast<OutlinedLabel*>(object))
+            return new OutlinedLabelAccessible(label);
+    return nullptr;
+}
+
 template <typename T> bool Store(T& field, T value) {
     if (field == value)
         return false;
@@ -40,7 +92,14 @@ template <typename T> bool Store(T& field, T value) {
 
 } // namespace
 
-OutlinedLabel::OutlinedLabel(QWidget* parent) : QWidget(parent) {
+OutlinedLabel::OutlinedLabel(QWidget* parent) : QAbstractButton(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleOutlinedLabel);
+        return true;
+    }();
+    (void)accessibleInstalled;
+    // A label is no tab stop; a form may give it a focus policy, and then Space clicks it.
+    setFocusPolicy(Qt::NoFocus);
     // No background of its own: what the keyed copy leaves out shows the parent.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -58,49 +117,55 @@ OutlinedLabel::OutlinedLabel(QWidget* parent) : QWidget(parent) {
 
 OutlinedLabel::~OutlinedLabel() = default;
 
-void OutlinedLabel::SetCaption(const QString& caption) {
+void OutlinedLabel::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
     PaintOverScreen();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
-void OutlinedLabel::SetTextStyle(TextEffect value) {
+void OutlinedLabel::setTextStyle(TextEffect value) {
     RedrawIf(looks_.SetTextStyle(value));
 }
-void OutlinedLabel::SetBorderWidth(std::uint8_t value) {
-    RedrawIf(looks_.SetBorderWidth(value));
+void OutlinedLabel::setBorderWidth(int value) {
+    if (value >= 0 && value <= 255)
+        RedrawIf(looks_.SetBorderWidth(static_cast<std::uint8_t>(value)));
 }
-void OutlinedLabel::SetBorderColor(PixelColor value) {
+void OutlinedLabel::setBorderColor(PixelColor value) {
     RedrawIf(looks_.SetBorderColor(value));
 }
-void OutlinedLabel::SetShadowWidth(std::uint8_t value) {
-    RedrawIf(looks_.SetShadowWidth(value));
+void OutlinedLabel::setShadowWidth(int value) {
+    if (value >= 0 && value <= 255)
+        RedrawIf(looks_.SetShadowWidth(static_cast<std::uint8_t>(value)));
 }
-void OutlinedLabel::SetShadowColor(PixelColor value) {
+void OutlinedLabel::setShadowColor(PixelColor value) {
     RedrawIf(looks_.SetShadowColor(value));
 }
-void OutlinedLabel::SetOnMouseTextStyle(TextEffect value) {
+void OutlinedLabel::setOnMouseTextStyle(TextEffect value) {
     RedrawIf(looks_.SetOnMouseTextStyle(value));
 }
-void OutlinedLabel::SetOnMouseBorderWidth(std::uint8_t value) {
-    RedrawIf(looks_.SetOnMouseBorderWidth(value));
+void OutlinedLabel::setOnMouseBorderWidth(int value) {
+    if (value >= 0 && value <= 255)
+        RedrawIf(looks_.SetOnMouseBorderWidth(static_cast<std::uint8_t>(value)));
 }
-void OutlinedLabel::SetOnMouseBorderColor(PixelColor value) {
+void OutlinedLabel::setOnMouseBorderColor(PixelColor value) {
     RedrawIf(looks_.SetOnMouseBorderColor(value));
 }
-void OutlinedLabel::SetOnMouseShadowWidth(std::uint8_t value) {
-    RedrawIf(looks_.SetOnMouseShadowWidth(value));
+void OutlinedLabel::setOnMouseShadowWidth(int value) {
+    if (value >= 0 && value <= 255)
+        RedrawIf(looks_.SetOnMouseShadowWidth(static_cast<std::uint8_t>(value)));
 }
-void OutlinedLabel::SetOnMouseShadowColor(PixelColor value) {
+void OutlinedLabel::setOnMouseShadowColor(PixelColor value) {
     RedrawIf(looks_.SetOnMouseShadowColor(value));
 }
 
-void OutlinedLabel::SetColor(PixelColor value) {
+void OutlinedLabel::setColor(PixelColor value) {
     RedrawIf(Store(color_, value));
 }
 
-void OutlinedLabel::SetFontColor(PixelColor value) {
+void OutlinedLabel::setFontColor(PixelColor value) {
     if (fontColor_ == value)
         return;
     fontColor_ = value;
@@ -109,7 +174,7 @@ void OutlinedLabel::SetFontColor(PixelColor value) {
     AdjustBounds();
 }
 
-void OutlinedLabel::SetTransparent(bool value) {
+void OutlinedLabel::setTransparent(bool value) {
     if (transparent_ == value)
         return;
     transparent_ = value;
@@ -118,11 +183,11 @@ void OutlinedLabel::SetTransparent(bool value) {
     update();
 }
 
-void OutlinedLabel::SetAlignment(TextAlignment value) {
+void OutlinedLabel::setAlignment(TextAlignment value) {
     RedrawIf(Store(alignment_, value));
 }
 
-void OutlinedLabel::SetWordWrap(bool value) {
+void OutlinedLabel::setWordWrap(bool value) {
     if (wordWrap_ == value)
         return;
     wordWrap_ = value;
@@ -130,19 +195,61 @@ void OutlinedLabel::SetWordWrap(bool value) {
     AdjustBounds();
 }
 
-void OutlinedLabel::SetAutoSize(bool value) {
+void OutlinedLabel::setAutoSize(bool value) {
     if (autoSize_ == value)
         return;
     autoSize_ = value;
     AdjustBounds();
 }
 
-void OutlinedLabel::SetShowAccelChar(bool value) {
+void OutlinedLabel::setShowAccelChar(bool value) {
     RedrawIf(Store(showAccelChar_, value));
 }
 
-void OutlinedLabel::SetLayout(TextLayout value) {
+void OutlinedLabel::setTextLayout(TextLayout value) {
     RedrawIf(Store(layout_, value));
+}
+
+void OutlinedLabel::setBorderColor(const QColor& value) {
+    setBorderColor(FromQColor(value));
+}
+void OutlinedLabel::setShadowColor(const QColor& value) {
+    setShadowColor(FromQColor(value));
+}
+void OutlinedLabel::setOnMouseBorderColor(const QColor& value) {
+    setOnMouseBorderColor(FromQColor(value));
+}
+void OutlinedLabel::setOnMouseShadowColor(const QColor& value) {
+    setOnMouseShadowColor(FromQColor(value));
+}
+void OutlinedLabel::setColor(const QColor& value) {
+    setColor(FromQColor(value));
+}
+void OutlinedLabel::setFontColor(const QColor& value) {
+    setFontColor(FromQColor(value));
+}
+QColor OutlinedLabel::borderQColor() const {
+    return QColorFromPixelColor(borderColor());
+}
+QColor OutlinedLabel::shadowQColor() const {
+    return QColorFromPixelColor(shadowColor());
+}
+QColor OutlinedLabel::onMouseBorderQColor() const {
+    return QColorFromPixelColor(onMouseBorderColor());
+}
+QColor OutlinedLabel::onMouseShadowQColor() const {
+    return QColorFromPixelColor(onMouseShadowColor());
+}
+QColor OutlinedLabel::qcolor() const {
+    return QColorFromPixelColor(color_);
+}
+QColor OutlinedLabel::fontQColor() const {
+    return QColorFromPixelColor(fontColor_);
+}
+
+bool OutlinedLabel::IsClickable() const {
+    static const QMetaMethod click = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+    return isSignalConnected(click);
 }
 
 void OutlinedLabel::Loaded() {
@@ -202,7 +309,7 @@ void OutlinedLabel::paintEvent(QPaintEvent*) {
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     looks_.ApplyOnMouseLook();
     if (isEnabled())
         RedrawStep();
@@ -210,7 +317,7 @@ void OutlinedLabel::enterEvent(QEnterEvent* event) {
 }
 
 void OutlinedLabel::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     looks_.RestoreNormalLook();
     if (isEnabled())
         RedrawStep();
@@ -238,8 +345,8 @@ void OutlinedLabel::mouseReleaseEvent(QMouseEvent* event) {
         }
         const bool click = clicked_ && rect().contains(at);
         clicked_ = false;
-        if (click)
-            emit Click();
+        if (click && isEnabled())
+            emit clicked(isChecked());
     }
     emit MouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -253,7 +360,7 @@ void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OutlinedLabel::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
     switch (event->type()) {
     case QEvent::FontChange:
         update();

@@ -6,8 +6,9 @@
 #include "PixelColor.h"
 #include "TextEffect.h"
 
+#include <QAbstractButton>
+#include <QColor>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 
 class QEnterEvent;
@@ -24,67 +25,102 @@ namespace suporte {
 //
 // Setters store and act at once: a changed value requests a redraw (or resizes an auto-sized
 // label), the value already held changes nothing, and an out-of-range width is dropped.
-class OutlinedLabel : public QWidget {
+//
+// A caption that can be clicked is a button to its user, so the label is a QAbstractButton:
+// clicked() for a click, focus by its focus policy (none at first: a label is no tab stop), Space
+// when it has the focus. The mouse keeps the label's own rules: a press and a release over it
+// click, and a double click is one click. To assistive technology it is a push button named by its
+// caption while something listens for its clicks, and a label (static text) otherwise.
+class OutlinedLabel : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(suporte::TextEffect textStyle READ textStyle WRITE setTextStyle)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
+    Q_PROPERTY(QColor borderColor READ borderQColor WRITE setBorderColor)
+    Q_PROPERTY(int shadowWidth READ shadowWidth WRITE setShadowWidth)
+    Q_PROPERTY(QColor shadowColor READ shadowQColor WRITE setShadowColor)
+    Q_PROPERTY(suporte::TextEffect onMouseTextStyle READ onMouseTextStyle WRITE setOnMouseTextStyle)
+    Q_PROPERTY(int onMouseBorderWidth READ onMouseBorderWidth WRITE setOnMouseBorderWidth)
+    Q_PROPERTY(QColor onMouseBorderColor READ onMouseBorderQColor WRITE setOnMouseBorderColor)
+    Q_PROPERTY(int onMouseShadowWidth READ onMouseShadowWidth WRITE setOnMouseShadowWidth)
+    Q_PROPERTY(QColor onMouseShadowColor READ onMouseShadowQColor WRITE setOnMouseShadowColor)
+    Q_PROPERTY(bool paintOnClick READ paintOnClick WRITE setPaintOnClick)
+    Q_PROPERTY(QColor color READ qcolor WRITE setColor)
+    Q_PROPERTY(QColor fontColor READ fontQColor WRITE setFontColor)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
+    Q_PROPERTY(suporte::TextAlignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool showAccelChar READ showAccelChar WRITE setShowAccelChar)
+    Q_PROPERTY(suporte::TextLayout textLayout READ textLayout WRITE setTextLayout)
 public:
     // Starts transparent, hand cursor, "Arial" 20 pt in colors::WindowText, 180 x 30, auto-sized,
     // accelerator marks shown, left-aligned from the top, Color colors::ButtonFace (the window's own).
-    explicit OutlinedLabel(QWidget* parent);
+    explicit OutlinedLabel(QWidget* parent = nullptr);
     ~OutlinedLabel() override;
 
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     // A new caption is painted at once over what the screen shows, without a redraw of the
     // background and without resizing: on a transparent label the old caption stays visible
     // between the new letters until RepaintNow() or the next full redraw.
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
 
     // The current look: what painting reads.
-    TextEffect TextStyle() const { return looks_.Current().textStyle; }
-    void SetTextStyle(TextEffect value);
-    std::uint8_t BorderWidth() const { return looks_.Current().borderWidth; }
-    void SetBorderWidth(std::uint8_t value); // any width, 0 for no outline
-    PixelColor BorderColor() const { return looks_.Current().borderColor; }
-    void SetBorderColor(PixelColor value);
-    std::uint8_t ShadowWidth() const { return looks_.Current().shadowWidth; }
-    void SetShadowWidth(std::uint8_t value); // 0..9
-    PixelColor ShadowColor() const { return looks_.Current().shadowColor; }
-    void SetShadowColor(PixelColor value);
+    TextEffect textStyle() const { return looks_.Current().textStyle; }
+    void setTextStyle(TextEffect value);
+    std::uint8_t borderWidth() const { return looks_.Current().borderWidth; }
+    void setBorderWidth(int value); // any width 0..255, 0 for no outline
+    PixelColor borderColor() const { return looks_.Current().borderColor; }
+    void setBorderColor(PixelColor value);
+    void setBorderColor(const QColor& value);
+    std::uint8_t shadowWidth() const { return looks_.Current().shadowWidth; }
+    void setShadowWidth(int value); // 0..9
+    PixelColor shadowColor() const { return looks_.Current().shadowColor; }
+    void setShadowColor(PixelColor value);
+    void setShadowColor(const QColor& value);
 
     // The look shown while the pointer is over the label; a change takes effect at the next entry.
-    TextEffect OnMouseTextStyle() const { return looks_.OnMouse().textStyle; }
-    void SetOnMouseTextStyle(TextEffect value);
-    std::uint8_t OnMouseBorderWidth() const { return looks_.OnMouse().borderWidth; }
-    void SetOnMouseBorderWidth(std::uint8_t value); // 0..9
-    PixelColor OnMouseBorderColor() const { return looks_.OnMouse().borderColor; }
-    void SetOnMouseBorderColor(PixelColor value);
-    std::uint8_t OnMouseShadowWidth() const { return looks_.OnMouse().shadowWidth; }
-    void SetOnMouseShadowWidth(std::uint8_t value); // 0..9
-    PixelColor OnMouseShadowColor() const { return looks_.OnMouse().shadowColor; }
-    void SetOnMouseShadowColor(PixelColor value);
+    TextEffect onMouseTextStyle() const { return looks_.OnMouse().textStyle; }
+    void setOnMouseTextStyle(TextEffect value);
+    std::uint8_t onMouseBorderWidth() const { return looks_.OnMouse().borderWidth; }
+    void setOnMouseBorderWidth(int value); // 0..9
+    PixelColor onMouseBorderColor() const { return looks_.OnMouse().borderColor; }
+    void setOnMouseBorderColor(PixelColor value);
+    void setOnMouseBorderColor(const QColor& value);
+    std::uint8_t onMouseShadowWidth() const { return looks_.OnMouse().shadowWidth; }
+    void setOnMouseShadowWidth(int value); // 0..9
+    PixelColor onMouseShadowColor() const { return looks_.OnMouse().shadowColor; }
+    void setOnMouseShadowColor(PixelColor value);
+    void setOnMouseShadowColor(const QColor& value);
 
     // With press feedback the label shows its normal look while the left button is held on it.
-    bool PaintOnClick() const { return looks_.PaintOnClick(); }
-    void SetPaintOnClick(bool value) { looks_.SetPaintOnClick(value); }
+    bool paintOnClick() const { return looks_.PaintOnClick(); }
+    void setPaintOnClick(bool value) { looks_.SetPaintOnClick(value); }
 
     // The background colour of the label's picture; on a transparent label, the colour left out.
-    PixelColor Color() const { return color_; }
-    void SetColor(PixelColor value);
+    PixelColor color() const { return color_; }
+    void setColor(PixelColor value);
+    void setColor(const QColor& value);
     // The colour of the letters' face (the font's colour); the font itself is QWidget::font().
-    PixelColor FontColor() const { return fontColor_; }
-    void SetFontColor(PixelColor value);
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool value);
-    TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment value);
-    bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool value);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool value);
-    bool ShowAccelChar() const { return showAccelChar_; }
-    void SetShowAccelChar(bool value);
+    PixelColor fontColor() const { return fontColor_; }
+    void setFontColor(PixelColor value);
+    void setFontColor(const QColor& value);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool value);
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment value);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool value);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool value);
+    bool showAccelChar() const { return showAccelChar_; }
+    void setShowAccelChar(bool value);
     // Stored for the layout's sake only: the text is always drawn from the top.
-    TextLayout Layout() const { return layout_; }
-    void SetLayout(TextLayout value);
+    TextLayout textLayout() const { return layout_; }
+    void setTextLayout(TextLayout value);
+
+    // Whether something listens for its clicks: then it is a button to its user.
+    bool IsClickable() const;
 
     // The three look sets, as the switching left them.
     const OutlinedLabelLooks& Looks() const { return looks_; }
@@ -101,10 +137,9 @@ public:
     void RepaintNow();
 
 signals:
-    // Left button released over the label after being pressed on it. A double click is one click:
-    // its second press does not start another.
-    void Click();
-    // After the look switch and its redraw.
+    // Besides QAbstractButton's clicked(), which comes when the left button is released over the
+    // label after being pressed on it (a double click is one click: its second press does not
+    // start another). After the look switch and its redraw.
     void MouseEnter(OutlinedLabel* sender);
     void MouseLeave(OutlinedLabel* sender);
     // Any button; x and y in the label's coordinates. After the press feedback.
@@ -121,6 +156,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The colours as a form reads them back (system colours resolved).
+    QColor borderQColor() const;
+    QColor shadowQColor() const;
+    QColor onMouseBorderQColor() const;
+    QColor onMouseShadowQColor() const;
+    QColor qcolor() const;
+    QColor fontQColor() const;
+
     void RedrawIf(bool changed);
     // A look switch: a transparent label asks for a redraw (its parent's background comes first),
     // an opaque one paints at once.

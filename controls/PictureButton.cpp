@@ -21,8 +21,10 @@ QRegion NothingInside() {
 
 } // namespace
 
-PictureButton::PictureButton(QWidget* parent) : QWidget(parent), dither_(std::make_shared<DitherSettings>()) {
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent), dither_(std::make_shared<DitherSettings>()) {
     resize(40, 40);
+    // No tab stop and no keys of its own, until its focus policy says otherwise.
+    setFocusPolicy(Qt::NoFocus);
     // Move signals go out for every move over the button, not only while a button is held.
     setMouseTracking(true);
     dither_->SetColor(colors::NoColor);
@@ -33,7 +35,7 @@ PictureButton::PictureButton(QWidget* parent) : QWidget(parent), dither_(std::ma
 
 PictureButton::~PictureButton() = default;
 
-void PictureButton::SetGlyph(const QImage& picture) {
+void PictureButton::setGlyph(const QImage& picture) {
     glyphImage_ = picture;
     glyph_ = PixelImageFromQImage(picture);
     if (!glyph_.Empty()) {
@@ -43,11 +45,11 @@ void PictureButton::SetGlyph(const QImage& picture) {
     update();
 }
 
-QImage PictureButton::Glyph() const {
+QImage PictureButton::glyph() const {
     return glyphImage_;
 }
 
-void PictureButton::SetButtonVisible(bool visible) {
+void PictureButton::setButtonVisible(bool visible) {
     // Rebuilds also when the flag does not change: that is how a glyph assigned while hidden gets
     // its outline and images.
     buttonVisible_ = visible;
@@ -56,7 +58,7 @@ void PictureButton::SetButtonVisible(bool visible) {
     update();
 }
 
-void PictureButton::SetStyle(ButtonStyle style) {
+void PictureButton::setButtonStyle(ButtonStyle style) {
     if (style > ButtonStyle::Raised || style == style_)
         return;
     style_ = style;
@@ -74,7 +76,7 @@ void PictureButton::SetDither(std::shared_ptr<DitherSettings> dither) {
     update();
 }
 
-void PictureButton::SetDown(bool down) {
+void PictureButton::SetLatched(bool down) {
     if (groupIndex_ == 0)
         down = false;
     if (down == down_)
@@ -86,9 +88,17 @@ void PictureButton::SetDown(bool down) {
         NotifyGroup();
 }
 
-void PictureButton::PerformClick() {
+QColor PictureButton::ditherColor() const {
+    return dither_->Color() == colors::NoColor ? QColor() : QColorFromPixelColor(dither_->Color());
+}
+
+void PictureButton::setDitherColor(const QColor& color) {
+    dither_->SetColor(color.isValid() ? RgbColor(color.red(), color.green(), color.blue()) : colors::NoColor);
+}
+
+void PictureButton::EmitClick() {
     if (isEnabled())
-        emit Click();
+        emit clicked(isChecked());
 }
 
 void PictureButton::Loaded() {
@@ -214,7 +224,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = clickStarted_ && rect().contains(position);
     clickStarted_ = false;
     if (click) {
-        PerformClick();
+        EmitClick();
         if (!self)
             return;
     }
@@ -251,14 +261,14 @@ void PictureButton::leaveEvent(QEvent*) {
 }
 
 void PictureButton::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
     // No separate disabled look: the same images, repainted.
     if (event->type() == QEvent::EnabledChange)
         update();
 }
 
 void PictureButton::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     update();
 }
 

@@ -52,35 +52,35 @@ void PictureView::SetPicture(const PictureData& picture) {
     PictureChanged();
 }
 
-void PictureView::SetAutoSize(bool on) {
+void PictureView::setAutoSize(bool on) {
     if (autoSize_ == on)
         return;
     autoSize_ = on;
     FitToPicture();
 }
 
-void PictureView::SetCenter(bool on) {
+void PictureView::setCenter(bool on) {
     if (center_ == on)
         return;
     center_ = on;
     update();
 }
 
-void PictureView::SetStretch(bool on) {
+void PictureView::setStretch(bool on) {
     if (stretch_ == on)
         return;
     stretch_ = on;
     update();
 }
 
-void PictureView::SetProportional(bool on) {
+void PictureView::setProportional(bool on) {
     if (proportional_ == on)
         return;
     proportional_ = on;
     update();
 }
 
-void PictureView::SetTransparent(bool on) {
+void PictureView::setTransparent(bool on) {
     if (transparent_ == on)
         return;
     transparent_ = on;

@@ -20,6 +20,11 @@ PixelRect PictureDestRect(int pictureWidth, int pictureHeight, int controlWidth,
 // The whole rectangle of the control takes the mouse, transparent pixels included.
 class PictureView : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool center READ center WRITE setCenter)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(bool proportional READ proportional WRITE setProportional)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
 public:
     explicit PictureView(QWidget* parent = nullptr);
 
@@ -28,18 +33,18 @@ public:
     void SetPicture(const PictureData& picture);
     // On: the control takes its picture's size whenever the picture changes (an empty picture
     // leaves the size alone).
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool on);
-    bool Center() const { return center_; }
-    void SetCenter(bool on);
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool on);
-    bool Proportional() const { return proportional_; }
-    void SetProportional(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    bool center() const { return center_; }
+    void setCenter(bool on);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+    bool proportional() const { return proportional_; }
+    void setProportional(bool on);
     // On: a bitmap is drawn without the pixels of its transparent colour. JPEGs are always drawn
     // opaque and icons with their own alpha.
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool on);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
 
     QSize sizeHint() const override;
 

@@ -5,11 +5,11 @@
 #include "ControlError.h"
 #include "QtPixels.h"
 #include "ShapedWindowPixels.h"
-#include "WindowManagerMove.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace suporte {
 
@@ -50,10 +50,20 @@ ShapedWindow::ShapedWindow(QObject* owner, QWidget* parent)
     savedBorderStyle_ = BorderStyleOf(ownerWindow_);
     alwaysMove_ = true;
     resize(105, 105);
-    SetAutoSize(true);
+    setAutoSize(true);
 }
 
-void ShapedWindow::SetActive(bool on) {
+ShapedWindow::ShapedWindow(QWidget* parent) : ShapedWindow(parent ? parent->window() : nullptr, parent) {}
+
+void ShapedWindow::setCaptionColor(const QColor& color) {
+    captionColor_ = color.isValid() ? RgbColor(color.red(), color.green(), color.blue()) : colors::NoColor;
+}
+
+QColor ShapedWindow::captionQColor() const {
+    return QColorFromPixelColor(captionColor_);
+}
+
+void ShapedWindow::setActive(bool on) {
     active_ = on;
     if (on)
         ApplyShape();
@@ -133,18 +143,21 @@ void ShapedWindow::StartMove(QPoint pointerGlobal) {
     QWidget* form = ownerWindow_;
     if (!form)
         return;
-    // The window manager moves the window with the pointer until the button comes up, as it does
-    // for a drag on a title bar, keeping the press point under the pointer. It is asked only now,
-    // with the button held and the pointer moving: asked at the press, it could take over after a
-    // quick click had already ended and go on moving the window with the bare pointer, holding
-    // mouse and keyboard meanwhile. Without a window manager the control follows the pointer
-    // itself while the button is held.
-    if (StartWindowManagerMove(form->windowHandle(), drag_.pressGlobal - drag_.windowStart)) {
+    // The window manager (or the Wayland compositor) moves the window with the pointer until the
+    // button comes up, as it does for a drag on a title bar. It is asked only now, with the button
+    // held and the pointer moving: asked at the press, it could take over after a quick click had
+    // already ended and go on moving the window with the bare pointer, holding mouse and keyboard
+    // meanwhile. Where nobody offers such moves (no window manager), the control follows the
+    // pointer itself while the button is held.
+    // The move keeps the point under the pointer where it is when the move starts; the window
+    // first catches up with the pointer's way so far, so the press point stays under it.
+    MoveByHand(pointerGlobal);
+    QWindow* window = form->windowHandle();
+    if (window != nullptr && window->startSystemMove()) {
         drag_.stage = DragStage::None;
         return;
     }
     drag_.stage = DragStage::ByHand;
-    MoveByHand(pointerGlobal);
 }
 
 void ShapedWindow::MoveByHand(QPoint pointerGlobal) {

@@ -3,6 +3,7 @@
 #include "PictureView.h"
 #include "PixelColor.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QPointer>
 #include <QRegion>
@@ -30,23 +31,30 @@ void SetBorderStyle(QWidget* form, BorderStyle style);
 // set again.
 class ShapedWindow : public PictureView {
     Q_OBJECT
+    Q_PROPERTY(bool active READ active WRITE setActive)
+    Q_PROPERTY(QColor captionColor READ captionQColor WRITE setCaptionColor)
+    Q_PROPERTY(bool alwaysMove READ alwaysMove WRITE setAlwaysMove)
 public:
     // `owner` must be a form (a top-level widget), else this fails with ControlError
     // (kInvalidClassTypecast). The control lives in `parent`, or in the form when there is none.
     // Starts at 105 x 105 with AutoSize and AlwaysMove on, Active off and CaptionColor colors::Black,
     // and records the form's border style for a later RemoveShape.
     ShapedWindow(QObject* owner, QWidget* parent);
+    // As a form makes it: in `parent`, shaping the window `parent` belongs to.
+    explicit ShapedWindow(QWidget* parent);
 
-    bool Active() const { return active_; }
+    bool active() const { return active_; }
     // Every assignment acts, also of the value already held: true builds the outline anew, false
     // gives the form back its whole rectangle and the border style recorded last. Fails with
     // ControlError (kImageNeedsBitmap) when the picture is not a bitmap; the form has lost its
     // frame by then, and Active stays on.
-    void SetActive(bool on);
-    PixelColor CaptionColor() const { return captionColor_; }
-    void SetCaptionColor(PixelColor color) { captionColor_ = color; }
-    bool AlwaysMove() const { return alwaysMove_; }
-    void SetAlwaysMove(bool on) { alwaysMove_ = on; }
+    void setActive(bool on);
+    PixelColor captionColor() const { return captionColor_; }
+    void setCaptionColor(PixelColor color) { captionColor_ = color; }
+    // A QColor as a form gives it: plain RGB; an invalid colour is colors::NoColor.
+    void setCaptionColor(const QColor& color);
+    bool alwaysMove() const { return alwaysMove_; }
+    void setAlwaysMove(bool on) { alwaysMove_ = on; }
 
     QWidget* OwnerWindow() const { return ownerWindow_; }
     // Whether a qualifying press waits for the pointer to move far enough to start the drag.
@@ -69,6 +77,7 @@ private:
     void ApplyShape();
     void RemoveShape();
     QPoint OriginInWindow() const;
+    QColor captionQColor() const;
     void StartMove(QPoint pointerGlobal);
     void MoveByHand(QPoint pointerGlobal);
 

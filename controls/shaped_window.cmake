@@ -5,6 +5,4 @@ target_sources(controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PictureData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShapedWindow.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowManagerMove_x11.cpp
 )
-target_link_libraries(controls PRIVATE Qt6::Gui X11::xcb)
