@@ -75,8 +75,8 @@ MainWindow::MainWindow(WindowServices services)
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &MainWindow::OnTrayIconActivated);
 
     // Each action is reachable three ways: the picture button, the caption under it, the menu.
-    for (QAbstractButton* connectControl : {static_cast<QAbstractButton*>(ui_->BConectar),
-                                            static_cast<QAbstractButton*>(ui_->LConectar)})
+    for (QAbstractButton* connectControl :
+         {static_cast<QAbstractButton*>(ui_->BConectar), static_cast<QAbstractButton*>(ui_->LConectar)})
         connect(connectControl, &QAbstractButton::clicked, this, &MainWindow::ConnectClicked);
     connect(ui_->Conectar1, &QAction::triggered, this, &MainWindow::ConnectClicked);
     connect(ui_->BOcultar, &QAbstractButton::clicked, this, &MainWindow::HideOrShow);
@@ -175,9 +175,8 @@ void MainWindow::HideOrShow() {
 }
 
 void MainWindow::CloseWindow() {
-    if (services_.serverRunning() &&
-        !services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
-                                      Windows1252FromUtf8("Deseja Finalizar a conexão?")))
+    if (services_.serverRunning() && !services_.shell->AskOkCancel(Windows1252FromUtf8("Confirmação"),
+                                                                   Windows1252FromUtf8("Deseja Finalizar a conexão?")))
         return;
     close();
 }

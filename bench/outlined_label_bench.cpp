@@ -46,14 +46,14 @@ void BM_RepaintConnectLabel(benchmark::State& state) {
     skin.setPalette(palette);
     skin.setAutoFillBackground(true);
     auto* label = new OutlinedLabel(&skin);
-    label->SetColor(colors::Gray);
-    label->SetBorderColor(colors::Maroon);
-    label->SetBorderWidth(static_cast<std::uint8_t>(state.range(0)));
+    label->setColor(colors::Gray);
+    label->setBorderColor(colors::Maroon);
+    label->setBorderWidth(static_cast<std::uint8_t>(state.range(0)));
     label->setFont(LabelFont());
-    label->SetAutoSize(false);
-    label->SetAlignment(TextAlignment::Center);
+    label->setAutoSize(false);
+    label->setAlignment(TextAlignment::Center);
     label->setGeometry(20, 15, 102, 19);
-    label->SetCaption(QStringLiteral("Desconectar"));
+    label->setCaption(QStringLiteral("Desconectar"));
     skin.show();
     QApplication::processEvents();
     for (auto _ : state)

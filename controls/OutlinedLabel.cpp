@@ -8,9 +8,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEnterEvent>
-#include <QMetaMethod>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -54,7 +54,8 @@ public:
         if (t == QAccessible::Name && Label()->accessibleName().isEmpty()) {
             QString name = Label()->caption();
             if (Label()->showAccelChar())
-                name.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&"));
+                name.remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                    .replace(QStringLiteral("&&"), QStringLiteral("&"));
             return name;
         }
         return QAccessibleWidget::text(t);

@@ -149,15 +149,14 @@ void ShapedWindow::StartMove(QPoint pointerGlobal) {
     // already ended and go on moving the window with the bare pointer, holding mouse and keyboard
     // meanwhile. Where nobody offers such moves (no window manager), the control follows the
     // pointer itself while the button is held.
-    // The move keeps the point under the pointer where it is when the move starts; the window
-    // first catches up with the pointer's way so far, so the press point stays under it.
-    MoveByHand(pointerGlobal);
+    // The window manager keeps the point that is under the pointer when it takes over there.
     QWindow* window = form->windowHandle();
     if (window != nullptr && window->startSystemMove()) {
         drag_.stage = DragStage::None;
         return;
     }
     drag_.stage = DragStage::ByHand;
+    MoveByHand(pointerGlobal);
 }
 
 void ShapedWindow::MoveByHand(QPoint pointerGlobal) {

@@ -1,11 +1,12 @@
-// The window as its layout describes it: the table's values, and the window built from them.
-#include "app/MainWindowLayout.h"
+// The window as its form builds it, held against the values the layout gives
+// (support/WindowLayout.h), and the form's own rules: tab order, stacking, texts that fit.
 #include "app/WidgetText.h"
 #include "connection/ConnectionTexts.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "controls/PictureView.h"
 #include "controls/ShapedWindow.h"
+#include "support/WindowLayout.h"
 #include "support/WindowRig.h"
 
 #include <QApplication>
@@ -13,69 +14,102 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace suporte {
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-TEST(Layout, TabOrderNumbersEachStopOnce) {
-    std::vector<int> orders;
-    for (const ComponentEntry& c : layout::Components())
-        if (c.tabOrder >= 0)
-            orders.push_back(c.tabOrder);
-    std::ranges::sort(orders);
-    for (size_t i = 0; i < orders.size(); ++i)
-        EXPECT_EQ(orders[i], static_cast<int>(i)) << "tab orders are 0.." << orders.size() - 1 << " without repeats";
-}
+using window_layout::Component;
 
 class BuiltWindow : public ShownWindowTest {
 protected:
-    // The component's widget when it has one (timers, the probe, the browser and the image list
-    // have none).
-    QWidget* WidgetOf(const ComponentEntry& c) { return w.findChild<QWidget*>(Text(c.name)); }
+    QWidget* WidgetOf(const Component& c) { return w.findChild<QWidget*>(QString::fromUtf8(c.name)); }
 };
 
-TEST_F(BuiltWindow, EveryComponentStandsWhereItsTableEntrySaysWithItsFont) {
-    EXPECT_EQ(w.size(), QSize(layout::kWindow.clientWidth, layout::kWindow.clientHeight));
-    EXPECT_EQ(w.windowTitle(), Text(layout::kWindow.caption));
+TEST_F(BuiltWindow, EveryComponentStandsWhereTheLayoutSaysWithItsTextAndFont) {
+    EXPECT_EQ(w.size(), window_layout::kSize);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8(window_layout::kCaption));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-    int widgets = 0;
-    for (const ComponentEntry& c : layout::Components()) {
-        QWidget* widget = WidgetOf(c);
-        if (widget == nullptr || !c.placed)
-            continue;
-        ++widgets;
+    EXPECT_EQ(w.font().pixelSize(), window_layout::kWindowFontPixels);
+    for (const Component& c : window_layout::kComponents) {
         SCOPED_TRACE(std::string(c.name));
-        EXPECT_EQ(widget->pos(), QPoint(c.left, c.top));
-        if (!c.autoSize) {
-            EXPECT_EQ(widget->size(), QSize(c.width, c.height));
-        }
-        EXPECT_EQ(widget->isVisible(), c.visible);
-        if (!c.font.family.empty() || c.font.color != colors::WindowText) {
-            const QFont font = widget->font();
-            EXPECT_EQ(font.pixelSize(), c.font.pixelHeight > 0 ? c.font.pixelHeight : w.font().pixelSize());
-            EXPECT_EQ(font.bold(), c.font.bold);
+        QWidget* widget = WidgetOf(c);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_EQ(widget->pos(), c.rect.topLeft());
+        if (!c.autoSize)
+            EXPECT_EQ(widget->size(), c.rect.size());
+        const int pixels = c.font.pixelHeight > 0 ? c.font.pixelHeight : window_layout::kWindowFontPixels;
+        EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), pixels);
+        EXPECT_EQ(widget->font().bold(), c.font.bold);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+            if (c.font.color.isValid())
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), c.font.color);
+        } else if (auto* caption = qobject_cast<OutlinedLabel*>(widget)) {
+            EXPECT_EQ(caption->caption(), QString::fromUtf8(c.text));
         }
     }
-    EXPECT_GE(widgets, 15);
-    for (PictureView* hidden : {ui.ImageDownGreen, ui.ImageUpGreen, ui.ImageDownRed})
-        EXPECT_FALSE(hidden->isVisible());
-    EXPECT_EQ(ui.LStatus->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(ui.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(ui.BConectar->focusPolicy(), Qt::NoFocus);
-    EXPECT_TRUE(ui.skin->Active());
+    EXPECT_TRUE(ui.skin->active());
+    EXPECT_TRUE(ui.skin->alwaysMove());
+    EXPECT_EQ(ui.skin->size(), QSize(600, 412)); // the picture's size
+    EXPECT_EQ(ui.ImageLogo->size(), QSize(166, 154));
+}
+
+// The outlined captions look alike: grey see-through background, a one-pixel green outline that
+// turns lime and raised under the pointer; "Conectar" keeps its box and centres its text.
+TEST_F(BuiltWindow, TheCaptionsHaveTheirLooks) {
+    for (OutlinedLabel* caption : {ui.LConectar, ui.LOcultar, ui.LFechar}) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        EXPECT_EQ(caption->color(), colors::Gray);
+        EXPECT_TRUE(caption->transparent());
+        EXPECT_EQ(caption->borderColor(), colors::Green);
+        EXPECT_EQ(caption->borderWidth(), 1);
+        EXPECT_EQ(caption->onMouseBorderColor(), colors::Lime);
+        EXPECT_EQ(caption->onMouseBorderWidth(), 1);
+        EXPECT_EQ(caption->textStyle(), TextEffect::None);
+        EXPECT_EQ(caption->onMouseTextStyle(), TextEffect::Raised);
+        EXPECT_EQ(caption->shadowColor(), colors::Green);
+        EXPECT_EQ(caption->onMouseShadowColor(), colors::ButtonShadow);
+        EXPECT_EQ(caption->shadowWidth(), 1);
+        EXPECT_EQ(caption->onMouseShadowWidth(), 1);
+        EXPECT_FALSE(caption->paintOnClick());
+        EXPECT_EQ(caption->fontColor(), colors::WindowText);
+        EXPECT_EQ(caption->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_FALSE(ui.LConectar->autoSize());
+    EXPECT_EQ(ui.LConectar->alignment(), TextAlignment::Center);
+    EXPECT_TRUE(ui.LOcultar->autoSize());
+    EXPECT_TRUE(ui.LFechar->autoSize());
+}
+
+TEST_F(BuiltWindow, ThePictureButtonsAreAlikeAndNoTabStops) {
+    for (PictureButton* button : {ui.BConectar, ui.BOcultar, ui.BFechar}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->buttonStyle(), ButtonStyle::Highlight);
+        EXPECT_EQ(button->ditherStyle(), DitherStyle::Fill);
+        EXPECT_FALSE(button->ditherColor().isValid());
+        EXPECT_FALSE(button->allowAllUp());
+        EXPECT_EQ(button->groupIndex(), 0);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(ui.BConectar->text(), "Conectar");
+    EXPECT_EQ(ui.BOcultar->text(), "Ocultar");
+    EXPECT_EQ(ui.BFechar->text(), "Fechar");
+}
+
+TEST_F(BuiltWindow, TheFieldsAreNamedByTheirCaptions) {
+    EXPECT_EQ(ui.Label1->buddy(), ui.EdEmpresa);
+    EXPECT_EQ(ui.Label2->buddy(), ui.EdSolicitante);
+    EXPECT_EQ(ui.Label3->buddy(), ui.MOcorrencia);
 }
 
 TEST_F(BuiltWindow, VisibleControlsLieOnTheSkinAndApartFromEachOther) {
     const QRect skin = ui.skin->geometry();
     std::vector<QWidget*> shown;
-    for (const ComponentEntry& c : layout::Components())
+    for (const Component& c : window_layout::kComponents)
         if (QWidget* widget = WidgetOf(c); widget != nullptr && widget->isVisible() && widget != ui.skin)
             shown.push_back(widget);
     // A caption may touch the bottom row of the button above it; nothing else meets.
@@ -111,47 +145,50 @@ TEST_F(BuiltWindow, EveryTextFitsItsBox) {
     }
 }
 
-TEST_F(BuiltWindow, WindowedControlsLieAboveTheSkinPicturesAndLabels) {
+// The form's children in the layout's creation order, which is also the order they stack in.
+TEST_F(BuiltWindow, ComponentsStackInTheLayoutsOrder) {
     const QObjectList children = w.children();
-    const auto index = [&](QObject* o) {
-        return children.indexOf(o);
-    };
-    for (QWidget* windowless :
-         std::initializer_list<QWidget*>{ui.skin, ui.LConectar, ui.LStatus, ui.ImageLogo, ui.Label3})
-        for (QWidget* windowed :
-             std::initializer_list<QWidget*>{ui.BConectar, ui.BFechar, ui.EdEmpresa, ui.EdSolicitante, ui.MOcorrencia})
-            EXPECT_LT(index(windowless), index(windowed))
-                << windowless->objectName().toStdString() << " / " << windowed->objectName().toStdString();
+    int previous = -1;
+    for (const Component& c : window_layout::kComponents) {
+        const int index = static_cast<int>(children.indexOf(WidgetOf(c)));
+        EXPECT_GT(index, previous) << c.name;
+        previous = index;
+    }
 }
 
 TEST_F(BuiltWindow, FocusStartsInTheCompanyFieldAndTabWalksTheFields) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(QApplication::focusWidget(), ui.EdEmpresa);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ui.EdSolicitante);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ui.MOcorrencia);
+    for (const std::string_view field : window_layout::kTabOrder) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(field));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 TEST_F(BuiltWindow, TheTwoLooksChangeMenuCaptionOutlineAndButtonTogether) {
     const QRect box = ui.LConectar->geometry();
+    const QImage idle = ui.BConectar->glyph();
     w.ShowConnectedLook();
     EXPECT_EQ(ui.LConectar->geometry(), box); // "Desconectar" stays centred in the same box
-    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Desconectar");
+    EXPECT_EQ(ui.BConectar->text(), "Desconectar");
     EXPECT_EQ(ui.Conectar1->text(), "Desconectar");
     EXPECT_EQ(ui.Conectar1->data().toInt(), 1);
-    EXPECT_EQ(ui.LConectar->BorderColor(), colors::Maroon);
-    EXPECT_EQ(ui.LConectar->OnMouseBorderColor(), colors::Red);
-    EXPECT_EQ(ui.BConectar->Glyph(), ui.ImageDownRed->Picture().Image());
+    EXPECT_EQ(ui.LConectar->borderColor(), colors::Maroon);
+    EXPECT_EQ(ui.LConectar->onMouseBorderColor(), colors::Red);
+    EXPECT_EQ(ui.BConectar->glyph().size(), QSize(80, 45));
+    const QColor lens = ui.BConectar->glyph().pixelColor(40, 22);
+    EXPECT_GT(lens.red(), lens.green()) << "the red lens";
 
     w.ShowIdleLook();
-    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
+    EXPECT_EQ(ui.BConectar->text(), "Conectar");
     EXPECT_EQ(ui.Conectar1->text(), "Conectar");
     EXPECT_EQ(ui.Conectar1->data().toInt(), 0);
-    EXPECT_EQ(ui.LConectar->BorderColor(), colors::Green);
-    EXPECT_EQ(ui.LConectar->OnMouseBorderColor(), colors::Lime);
-    EXPECT_EQ(ui.BConectar->Glyph(), ui.ImageUpGreen->Picture().Image());
+    EXPECT_EQ(ui.LConectar->borderColor(), colors::Green);
+    EXPECT_EQ(ui.LConectar->onMouseBorderColor(), colors::Lime);
+    EXPECT_EQ(ui.BConectar->glyph(), idle);
 }
 
 TEST_F(BuiltWindow, ALongStatusIsCutAtTheLabelsBottomEdge) {

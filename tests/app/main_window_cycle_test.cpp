@@ -24,7 +24,7 @@ using Launch = FakeProcessLauncher::Launch;
 class MainWindowCycle : public ::testing::Test {
 protected:
     WindowRig rig;
-    WindowParts ui{*rig.window};
+    const Ui::MainWindow& ui = rig.window->Form();
 
     void SetUp() override {
         ASSERT_TRUE(rig.desk.Running());
@@ -50,14 +50,14 @@ protected:
 
 TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     ClickConnect();
-    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Desconectar");
     EXPECT_EQ(ui.Conectar1->text(), "Desconectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-run"}}));
     rig.ServerRuns(true);
     rig.launcher.starts.clear();
 
     ASSERT_TRUE(rig.WaitForStatus(Waiting(1))) << rig.window->StatusText();
-    EXPECT_EQ(rig.window->TicketId(), "ID=1");
+    EXPECT_EQ(rig.client->Controller().TicketId(), "ID=1");
     const QList<QByteArray> raw = rig.desk.RawRequests();
     ASSERT_GE(raw.size(), 2);
     EXPECT_TRUE(raw[0].endsWith("\r\n\r\nRadio=R%E1dio+X&Solicitante=Ana&Descricao=PC+lento&Maquina=pc01.rede"));
@@ -71,7 +71,7 @@ TEST_F(MainWindowCycle, PostsTheTicketAndFollowsItToTheViewer) {
     ClickConnect(); // "Desconectar"
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!");
-    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
     ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
@@ -80,7 +80,7 @@ TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
     rig.launcher.starts.clear();
     rig.desk.End(1);
     ASSERT_TRUE(rig.WaitForStatus(Windows1252FromUtf8("Atendimento encerrado pelo técnico")));
-    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
     EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
     ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
@@ -89,7 +89,7 @@ TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     ConnectAndWaitForTicket();
     rig.desk.FlagError(1);
     ASSERT_TRUE(rig.WaitForStatus("Erro ao conectar, tente novamente"));
-    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Desconectar");
     rig.clock.Advance(ConnectionController::kAutoRequestGapMs); // requests of its own are paced
     ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
@@ -118,7 +118,7 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
         ClickConnect();
         rig.ServerRuns(true);
         ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
-        EXPECT_FALSE(WaitUntil([&] { return ui.LConectar->Caption() != "Desconectar"; }, 1500ms)) << mode;
+        EXPECT_FALSE(WaitUntil([&] { return ui.LConectar->caption() != "Desconectar"; }, 1500ms)) << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);
         EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!") << mode;

@@ -2,12 +2,13 @@
 // gone when the technician leaves or the connection ends, and "Encerrar" ending the connection
 // as "Desconectar" does. The connection tables are a fake; the help desk is the real one.
 #include "app/SessionIndicator.h"
-#include "app/SessionIndicatorLayout.h"
 #include "connection/ConnectionController.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
 #include "platform/Windows1252.h"
+#include "support/WindowLayout.h"
 #include "support/WindowRig.h"
+#include "ui_SessionIndicator.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ class SessionIndicatorTest : public ::testing::Test {
 protected:
     WindowRig rig;
     MainWindow& w = *rig.window;
-    WindowParts ui{w};
+    const Ui::MainWindow& ui = w.Form();
     SessionIndicator& indicator = rig.window->Indicator();
 
     void SetUp() override {
@@ -70,21 +71,17 @@ TEST_F(SessionIndicatorTest, IsAToolWindowOnTopWithoutCloseBoxThatAppearsWithout
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowDoesNotAcceptFocus)) << "Enter must work once it has the focus";
     EXPECT_TRUE(indicator.testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(FindComponent<OutlinedLabel>(indicator, "LMensagem")->Caption(),
-              QString::fromUtf8("Um técnico está vendo esta tela."));
-    EXPECT_EQ(FindComponent<OutlinedLabel>(indicator, "LEncerrar")->Caption(), "Encerrar");
+    EXPECT_EQ(indicator.Form().LMensagem->caption(), QString::fromUtf8("Um técnico está vendo esta tela."));
+    EXPECT_EQ(indicator.Form().LEncerrar->caption(), "Encerrar");
     EXPECT_FALSE(indicator.isVisible());
 }
 
 // The three parts lie on the panel, inside the frame, one beside the other.
 TEST_F(SessionIndicatorTest, ItsPartsFitTheirPanel) {
-    const IndicatorWindowEntry& entry = indicator_layout::kWindow;
-    const int inset = 2 + entry.steelWidth;
+    const int inset = window_layout::indicator::kFrame;
     const QRect panel = indicator.rect().adjusted(inset, inset, -inset, -inset);
-    const QRect emblem(entry.emblemLeft, entry.emblemTop, entry.emblemSize, entry.emblemSize);
-    const QWidget* parts[] = {FindComponent<OutlinedLabel>(indicator, "LMensagem"),
-                              FindComponent<PictureButton>(indicator, "BEncerrar"),
-                              FindComponent<OutlinedLabel>(indicator, "LEncerrar")};
+    const QRect emblem = window_layout::indicator::kEmblem;
+    const QWidget* parts[] = {indicator.Form().LMensagem, indicator.Form().BEncerrar, indicator.Form().LEncerrar};
     QRect left = emblem;
     for (const QWidget* part : parts) {
         EXPECT_TRUE(panel.contains(part->geometry())) << part->objectName().toStdString();
@@ -118,7 +115,7 @@ TEST_F(SessionIndicatorTest, GoesWhenTheTechnicianLeavesAndTheConnectionStaysAsI
     EXPECT_FALSE(indicator.isVisible());
     EXPECT_EQ(w.StatusText(), Windows1252FromUtf8("Técnico desconectado."));
     EXPECT_EQ(w.TrayIcon()->toolTip(), kTip);
-    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Desconectar");
     EXPECT_TRUE(rig.server.Running());
     EXPECT_TRUE(rig.launcher.starts.empty());
     EXPECT_EQ(TicketState(1), "taken");
@@ -133,11 +130,11 @@ TEST_F(SessionIndicatorTest, EncerrarEndsTheConnectionAsDesconectarDoes) {
     const Way ways[] = {
         {"button",
          [](SessionIndicator& i) {
-             QTest::mouseClick(FindComponent<PictureButton>(i, "BEncerrar"), Qt::LeftButton, {}, QPoint(41, 23));
+             QTest::mouseClick(i.Form().BEncerrar, Qt::LeftButton, {}, QPoint(41, 23));
          }},
         {"caption",
          [](SessionIndicator& i) {
-             auto* caption = FindComponent<OutlinedLabel>(i, "LEncerrar");
+             auto* caption = i.Form().LEncerrar;
              QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
          }},
         {"Return",
@@ -156,7 +153,7 @@ TEST_F(SessionIndicatorTest, EncerrarEndsTheConnectionAsDesconectarDoes) {
         way.give(indicator);
         EXPECT_THAT(rig.launcher.starts, Contains(Launch{rig.folder + "winvnc.exe", {"-kill"}}));
         EXPECT_EQ(w.StatusText(), "Zizevid remoto desconectado!");
-        EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+        EXPECT_EQ(ui.LConectar->caption(), "Conectar");
         EXPECT_FALSE(indicator.isVisible());
         EXPECT_EQ(w.TrayIcon()->toolTip(), kTip);
         EXPECT_TRUE(WaitUntil([&] { return TicketState(ticket) == "closed"; }));
@@ -171,14 +168,14 @@ TEST_F(SessionIndicatorTest, OnlyEnterAndOnlyAnOpenConnection) {
         QTest::keyClick(&indicator, key);
     QTest::keyClick(&indicator, Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(indicator.isVisible());
-    EXPECT_EQ(ui.LConectar->Caption(), "Desconectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Desconectar");
 
-    w.ToggleConnection(); // Desconectar
-    ASSERT_EQ(ui.LConectar->Caption(), "Conectar");
+    ui.Conectar1->trigger(); // Desconectar
+    ASSERT_EQ(ui.LConectar->caption(), "Conectar");
     const size_t opened = rig.sockets.opened.size();
-    w.EndSession();
+    emit indicator.EndRequested();
     QTest::keyClick(&indicator, Qt::Key_Return);
-    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
     EXPECT_EQ(rig.sockets.opened.size(), opened) << "a connection was started";
     EXPECT_THAT(rig.launcher.starts, Not(Contains(Launch{rig.folder + "winvnc.exe", {"-run"}})));
 }

@@ -35,14 +35,14 @@ TEST_F(Shell, StartsWithEmptyFieldsGreenButtonsAndTheMenuAtRest) {
     EXPECT_TRUE(ui.MOcorrencia->toPlainText().isEmpty());
     EXPECT_TRUE(w.StatusText().empty());
     for (PictureButton* button : {ui.BConectar, ui.BOcultar, ui.BFechar}) {
-        EXPECT_EQ(button->Glyph().size(), QSize(77, 41)) << button->objectName().toStdString();
+        EXPECT_EQ(button->glyph().size(), QSize(77, 41)) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), QSize(79, 43)) << button->objectName().toStdString();
     }
     std::vector<std::pair<QString, int>> menu;
     for (QAction* item : ui.PopupMenu1->actions())
         menu.emplace_back(item->isSeparator() ? "-" : item->text(), item->data().toInt());
     const std::vector<std::pair<QString, int>> expected = {
-        {"Ocultar", 2}, {"-", -1}, {"Conectar", 0}, {"-", -1}, {"Fechar", 4}};
+        {"Ocultar", 2}, {"-", 0}, {"Conectar", 0}, {"-", 0}, {"Fechar", 4}};
     EXPECT_EQ(menu, expected);
     EXPECT_EQ(w.windowTitle(), "Zizevid Dadava - Velta Zadadozi");
     EXPECT_EQ(w.TrayIcon()->toolTip(), "Velta Zizevid Dadava");
@@ -127,14 +127,14 @@ TEST_F(Shell, OkOnCloseEndsTheConnectionThenTheProgram) {
     ui.EdEmpresa->setText("Radio X");
     ui.EdSolicitante->setText("Ana");
     ui.MOcorrencia->setPlainText("PC lento");
-    w.ToggleConnection();
+    ui.Conectar1->trigger();
     rig.ServerRuns(true);
     rig.launcher.starts.clear();
     ui.Fechar1->trigger();
     EXPECT_EQ(rig.shell.asked.size(), 1u);
     ASSERT_EQ(rig.launcher.starts.size(), 1u);
     EXPECT_EQ(rig.launcher.starts[0].arguments, std::vector<std::string>{"-kill"});
-    EXPECT_EQ(ui.LConectar->Caption(), "Conectar");
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
     // The program ends once the ticket posted just before is closed at the desk.
     ASSERT_TRUE(WaitUntil([&] { return rig.shell.terminations == 1; }));
     EXPECT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
@@ -189,7 +189,7 @@ TEST_F(Shell, PressedButtonsShowThePressedPicture) {
     // A click on "Conectar" that stops early leaves the pressed picture until the next change.
     QTest::mouseClick(ui.BConectar, Qt::LeftButton, {}, oval);
     EXPECT_EQ(rig.shell.shown.size(), 1u);
-    EXPECT_EQ(ui.BConectar->Glyph().size(), QSize(80, 45));
+    EXPECT_EQ(ui.BConectar->glyph().size(), QSize(80, 45));
 }
 
 } // namespace

@@ -36,24 +36,24 @@ int Count(const PixelImage& image, PixelColor c) {
 
 // The settings the main window gives its three labels; the connect label's fixed, centred box.
 void LikeTheConnectLabel(OutlinedLabel& label) {
-    label.SetColor(colors::Gray);
-    label.SetTransparent(true);
-    label.SetBorderColor(colors::Green);
-    label.SetBorderWidth(1);
-    label.SetOnMouseBorderColor(colors::Lime);
-    label.SetOnMouseTextStyle(TextEffect::Raised);
-    label.SetShadowColor(colors::Green);
-    label.SetOnMouseShadowColor(colors::ButtonShadow);
-    label.SetPaintOnClick(false);
+    label.setColor(colors::Gray);
+    label.setTransparent(true);
+    label.setBorderColor(colors::Green);
+    label.setBorderWidth(1);
+    label.setOnMouseBorderColor(colors::Lime);
+    label.setOnMouseTextStyle(TextEffect::Raised);
+    label.setShadowColor(colors::Green);
+    label.setOnMouseShadowColor(colors::ButtonShadow);
+    label.setPaintOnClick(false);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     font.setBold(true);
     label.setFont(font);
-    label.SetFontColor(colors::WindowText);
-    label.SetAutoSize(false);
-    label.SetAlignment(TextAlignment::Center);
+    label.setFontColor(colors::WindowText);
+    label.setAutoSize(false);
+    label.setAlignment(TextAlignment::Center);
     label.setGeometry(20, 15, 102, 19);
-    label.SetCaption(QStringLiteral("Conectar"));
+    label.setCaption(QStringLiteral("Conectar"));
 }
 
 class PaintCounter : public QObject {
@@ -100,12 +100,12 @@ protected:
                         bool enabled = true) const {
         const auto mask =
             RenderCaptionMask(caption, label_->font(), label_->size(),
-                              CaptionTextFlags(label_->Alignment(), label_->WordWrap(), label_->ShowAccelChar()),
+                              CaptionTextFlags(label_->alignment(), label_->wordWrap(), label_->showAccelChar()),
                               label_->logicalDpiX(), label_->logicalDpiY());
         const PixelImage picture =
-            PaintOutlinedText(mask, label_->Color(), PaintCopies(look, enabled, label_->FontColor()));
+            PaintOutlinedText(mask, label_->color(), PaintCopies(look, enabled, label_->fontColor()));
         PixelImage screen = under;
-        DrawBitmapKeyed(screen, 0, 0, picture, label_->Color());
+        DrawBitmapKeyed(screen, 0, 0, picture, label_->color());
         return screen;
     }
     PixelImage Bare() const { return PixelImage(label_->width(), label_->height(), kSkin); }
@@ -135,25 +135,25 @@ protected:
 TEST(OutlinedLabelInitially, HoldsTheInitialValues) {
     QWidget parent;
     OutlinedLabel label(&parent);
-    EXPECT_EQ(label.Caption(), QString());
+    EXPECT_EQ(label.caption(), QString());
     EXPECT_EQ(label.size(), QSize(180, 30));
     EXPECT_EQ(label.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(label.font().pointSize(), 20);
     EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(label.Transparent());
+    EXPECT_TRUE(label.transparent());
     EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_FALSE(label.autoFillBackground());
-    EXPECT_TRUE(label.AutoSize());
-    EXPECT_TRUE(label.ShowAccelChar());
-    EXPECT_EQ(label.Alignment(), TextAlignment::Left);
-    EXPECT_FALSE(label.WordWrap());
-    EXPECT_EQ(label.Layout(), TextLayout::Top);
-    EXPECT_EQ(label.Color(), colors::ButtonFace);
-    EXPECT_EQ(label.FontColor(), colors::WindowText);
-    EXPECT_EQ(label.BorderColor(), colors::Yellow);
-    EXPECT_EQ(label.BorderWidth(), 0);
-    EXPECT_EQ(label.OnMouseBorderWidth(), 1);
-    EXPECT_EQ(label.ShadowColor(), colors::ButtonShadow);
+    EXPECT_TRUE(label.autoSize());
+    EXPECT_TRUE(label.showAccelChar());
+    EXPECT_EQ(label.alignment(), TextAlignment::Left);
+    EXPECT_FALSE(label.wordWrap());
+    EXPECT_EQ(label.textLayout(), TextLayout::Top);
+    EXPECT_EQ(label.color(), colors::ButtonFace);
+    EXPECT_EQ(label.fontColor(), colors::WindowText);
+    EXPECT_EQ(label.borderColor(), colors::Yellow);
+    EXPECT_EQ(label.borderWidth(), 0);
+    EXPECT_EQ(label.onMouseBorderWidth(), 1);
+    EXPECT_EQ(label.shadowColor(), colors::ButtonShadow);
 }
 
 TEST_F(LabelOnSkin, SkinShowsBetweenTheLettersAndNothingElseButFaceAndOutline) {
@@ -166,7 +166,7 @@ TEST_F(LabelOnSkin, SkinShowsBetweenTheLettersAndNothingElseButFaceAndOutline) {
 }
 
 TEST_F(LabelOnSkin, OpaqueLabelCoversTheSkin) {
-    label_->SetTransparent(false);
+    label_->setTransparent(false);
     Settle();
     const PixelImage area = Rendered();
     EXPECT_EQ(Colours(area), (std::set<PixelColor>{ResolveColor(colors::Gray), colors::Black, colors::Green}));
@@ -180,7 +180,7 @@ TEST_F(LabelOnSkin, GreyTextOnAGreyLabelIsLeftOutToo) {
     Settle();
     // The disabled face is colors::GrayText, the same RGB value as the label's colors::Gray: all of it is keyed out.
     EXPECT_EQ(Colours(Rendered()), std::set<PixelColor>{kSkin});
-    label_->SetColor(colors::Yellow);
+    label_->setColor(colors::Yellow);
     Settle();
     EXPECT_EQ(Colours(Rendered()), (std::set<PixelColor>{kSkin, ResolveColor(colors::GrayText)}));
 }
@@ -202,7 +202,7 @@ TEST_F(LabelOnSkin, HoverLookDiffersFromTheNormalOneOnlyByTheOutlineColour) {
 TEST_F(LabelOnSkin, EnterAndLeaveSignalsComeAfterTheSwitch) {
     std::vector<std::pair<OutlinedLabel*, PixelColor>> seen;
     auto record = [&](OutlinedLabel* sender) {
-        seen.push_back({sender, label_->BorderColor()});
+        seen.push_back({sender, label_->borderColor()});
     };
     QObject::connect(label_, &OutlinedLabel::MouseEnter, record);
     QObject::connect(label_, &OutlinedLabel::MouseLeave, record);
@@ -214,10 +214,10 @@ TEST_F(LabelOnSkin, EnterAndLeaveSignalsComeAfterTheSwitch) {
 
 // The connection controller's writes, made from the label's own click while the pointer is over it.
 TEST_F(LabelOnSkin, ConnectClickedOnTheLabelShowsMaroonUntilTheExitThenGreenAndRed) {
-    QObject::connect(label_, &OutlinedLabel::Click, [this] {
-        label_->SetCaption(QStringLiteral("Desconectar"));
-        label_->SetBorderColor(colors::Maroon);
-        label_->SetOnMouseBorderColor(colors::Red);
+    QObject::connect(label_, &OutlinedLabel::clicked, [this] {
+        label_->setCaption(QStringLiteral("Desconectar"));
+        label_->setBorderColor(colors::Maroon);
+        label_->setOnMouseBorderColor(colors::Red);
         label_->RepaintNow();
     });
     const QString connected = QStringLiteral("Desconectar");
@@ -239,15 +239,15 @@ TEST_F(LabelOnSkin, ConnectClickedOnTheLabelShowsMaroonUntilTheExitThenGreenAndR
                              Step{[this] { Leave(); }, colors::Green}, Step{[this] { Enter(); }, colors::Red}}) {
         step.event();
         Settle();
-        EXPECT_EQ(label_->BorderColor(), step.outline);
+        EXPECT_EQ(label_->borderColor(), step.outline);
         EXPECT_EQ(Rendered(), Expected(Bare(), connected, step.outline == colors::Red ? hover : normal));
     }
 }
 
 TEST_F(LabelOnSkin, ConnectFromElsewhereShowsMaroonAwayAndRedOver) {
-    label_->SetCaption(QStringLiteral("Desconectar"));
-    label_->SetBorderColor(colors::Maroon);
-    label_->SetOnMouseBorderColor(colors::Red);
+    label_->setCaption(QStringLiteral("Desconectar"));
+    label_->setBorderColor(colors::Maroon);
+    label_->setOnMouseBorderColor(colors::Red);
     label_->RepaintNow();
     EXPECT_GT(Count(OnSurface(), colors::Maroon), 0);
     Enter();
@@ -263,7 +263,7 @@ TEST_F(LabelOnSkin, ConnectFromElsewhereShowsMaroonAwayAndRedOver) {
 TEST_F(LabelOnSkin, NewCaptionIsPaintedOverTheOldUntilTheFullRedraw) {
     const PixelImage before = OnSurface();
     const QSize size = label_->size();
-    label_->SetAutoSize(true);
+    label_->setAutoSize(true);
     label_->setGeometry(QRect(label_->pos(), size));
     Settle();
     const PixelImage old = OnSurface();
@@ -271,7 +271,7 @@ TEST_F(LabelOnSkin, NewCaptionIsPaintedOverTheOldUntilTheFullRedraw) {
 
     ASSERT_NE(Expected(old, QStringLiteral("Fechar"), label_->Looks().Current()),
               Expected(Bare(), QStringLiteral("Fechar"), label_->Looks().Current()));
-    label_->SetCaption(QStringLiteral("Fechar"));
+    label_->setCaption(QStringLiteral("Fechar"));
     // At once, over what the surface held: the old caption shows between the new letters.
     EXPECT_EQ(OnSurface(), Expected(old, QStringLiteral("Fechar"), label_->Looks().Current()));
     EXPECT_EQ(label_->size(), size) << "a caption change never resizes";
@@ -286,37 +286,37 @@ TEST_F(LabelOnSkin, WritingTheHeldValueAsksForNoRedraw) {
         std::function<void(OutlinedLabel&)> other;
     };
     const Write writes[] = {
-        {"BorderColor", [](auto& l) { l.SetBorderColor(colors::Green); },
+        {"BorderColor", [](auto& l) { l.setBorderColor(colors::Green); },
          [](auto& l) {
-             l.SetBorderColor(colors::Red);
+             l.setBorderColor(colors::Red);
          }},
-        {"BorderWidth", [](auto& l) { l.SetBorderWidth(1); },
+        {"BorderWidth", [](auto& l) { l.setBorderWidth(1); },
          [](auto& l) {
-             l.SetBorderWidth(200);
+             l.setBorderWidth(200);
          }},
-        {"OnMouseBorderColor", [](auto& l) { l.SetOnMouseBorderColor(colors::Lime); },
+        {"OnMouseBorderColor", [](auto& l) { l.setOnMouseBorderColor(colors::Lime); },
          [](auto& l) {
-             l.SetOnMouseBorderColor(colors::Red);
+             l.setOnMouseBorderColor(colors::Red);
          }},
-        {"OnMouseTextStyle", [](auto& l) { l.SetOnMouseTextStyle(TextEffect::Raised); },
+        {"OnMouseTextStyle", [](auto& l) { l.setOnMouseTextStyle(TextEffect::Raised); },
          [](auto& l) {
-             l.SetOnMouseTextStyle(TextEffect::Shadow);
+             l.setOnMouseTextStyle(TextEffect::Shadow);
          }},
-        {"ShadowWidth", [](auto& l) { l.SetShadowWidth(1); },
+        {"ShadowWidth", [](auto& l) { l.setShadowWidth(1); },
          [](auto& l) {
-             l.SetShadowWidth(3);
+             l.setShadowWidth(3);
          }},
-        {"Color", [](auto& l) { l.SetColor(colors::Gray); },
+        {"Color", [](auto& l) { l.setColor(colors::Gray); },
          [](auto& l) {
-             l.SetColor(colors::Yellow);
+             l.setColor(colors::Yellow);
          }},
-        {"Caption", [](auto& l) { l.SetCaption(QStringLiteral("Conectar")); },
+        {"Caption", [](auto& l) { l.setCaption(QStringLiteral("Conectar")); },
          [](auto& l) {
-             l.SetCaption(QStringLiteral("Ocultar"));
+             l.setCaption(QStringLiteral("Ocultar"));
          }},
-        {"Layout", [](auto& l) { l.SetLayout(TextLayout::Top); },
+        {"Layout", [](auto& l) { l.setTextLayout(TextLayout::Top); },
          [](auto& l) {
-             l.SetLayout(TextLayout::Bottom);
+             l.setTextLayout(TextLayout::Bottom);
          }},
     };
     for (const auto& w : writes) {
@@ -330,17 +330,17 @@ TEST_F(LabelOnSkin, WritingTheHeldValueAsksForNoRedraw) {
     }
     // Dropped widths are not stored and ask for nothing.
     counter_.paints = 0;
-    label_->SetOnMouseBorderWidth(10);
-    label_->SetShadowWidth(10);
+    label_->setOnMouseBorderWidth(10);
+    label_->setShadowWidth(10);
     Settle();
     EXPECT_EQ(counter_.paints, 0);
-    EXPECT_EQ(label_->OnMouseBorderWidth(), 1);
-    EXPECT_EQ(label_->ShadowWidth(), 3);
+    EXPECT_EQ(label_->onMouseBorderWidth(), 1);
+    EXPECT_EQ(label_->shadowWidth(), 3);
 }
 
 TEST_F(LabelOnSkin, DisabledLabelSwitchesSetsWithoutRedrawing) {
     label_->setEnabled(false);
-    label_->SetColor(colors::Yellow);
+    label_->setColor(colors::Yellow);
     Settle();
     const PixelImage disabled = Rendered();
     EXPECT_EQ(Colours(disabled), (std::set<PixelColor>{kSkin, ResolveColor(colors::GrayText)}));
@@ -348,31 +348,31 @@ TEST_F(LabelOnSkin, DisabledLabelSwitchesSetsWithoutRedrawing) {
     Enter();
     Settle();
     EXPECT_EQ(counter_.paints, 0);
-    EXPECT_EQ(label_->BorderColor(), colors::Lime);
+    EXPECT_EQ(label_->borderColor(), colors::Lime);
     Leave();
     Settle();
     EXPECT_EQ(counter_.paints, 0);
-    EXPECT_EQ(label_->BorderColor(), colors::Green);
+    EXPECT_EQ(label_->borderColor(), colors::Green);
 }
 
 TEST_F(LabelOnSkin, LayoutDoesNotMoveTheText) {
     const PixelImage top = Rendered();
     for (const TextLayout layout : {TextLayout::Center, TextLayout::Bottom}) {
-        label_->SetLayout(layout);
+        label_->setTextLayout(layout);
         Settle();
         EXPECT_EQ(Rendered(), top) << int(layout);
     }
 }
 
 TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwitch) {
-    label_->SetPaintOnClick(true);
+    label_->setPaintOnClick(true);
     std::vector<PixelColor> atClick;
-    QObject::connect(label_, &OutlinedLabel::Click, [&] { atClick.push_back(label_->BorderColor()); });
+    QObject::connect(label_, &OutlinedLabel::clicked, [&] { atClick.push_back(label_->borderColor()); });
     std::vector<PixelColor> atButton;
     auto button = [&](OutlinedLabel* sender, Qt::MouseButton which, Qt::KeyboardModifiers, int, int) {
         EXPECT_EQ(sender, label_);
         EXPECT_EQ(which, Qt::LeftButton);
-        atButton.push_back(label_->BorderColor());
+        atButton.push_back(label_->borderColor());
     };
     QObject::connect(label_, &OutlinedLabel::MouseDown, button);
     QObject::connect(label_, &OutlinedLabel::MouseUp, button);
@@ -388,13 +388,13 @@ TEST_F(LabelOnSkin, PressFeedbackShowsTheNormalLookWhileHeldAndClicksAfterTheSwi
     Button(QEvent::MouseButtonPress);
     Button(QEvent::MouseButtonRelease, {200, 9});
     EXPECT_EQ(atClick.size(), 1u);
-    EXPECT_EQ(label_->BorderColor(), colors::Lime);
+    EXPECT_EQ(label_->borderColor(), colors::Lime);
 }
 
 TEST_F(LabelOnSkin, DoubleClickIsOneClickAndSeparateClicksAreTwo) {
     int clicks = 0;
     int presses = 0;
-    QObject::connect(label_, &OutlinedLabel::Click, [&] { ++clicks; });
+    QObject::connect(label_, &OutlinedLabel::clicked, [&] { ++clicks; });
     QObject::connect(label_, &OutlinedLabel::MouseDown, [&] { ++presses; });
     // Through the window, so that Qt itself makes the second press a double click.
     QWindow* window = skin_.windowHandle();
@@ -408,7 +408,7 @@ TEST_F(LabelOnSkin, DoubleClickIsOneClickAndSeparateClicksAreTwo) {
 }
 
 TEST_F(LabelOnSkin, OpaqueLabelSwitchesLookAtOnce) {
-    label_->SetTransparent(false);
+    label_->setTransparent(false);
     Settle();
     Enter();
     // No event processing in between: the look switch painted the surface itself.
@@ -424,18 +424,18 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
         return label_->width() >= advance && label_->width() <= advance + 1 && label_->height() >= metrics.height() &&
                label_->height() <= metrics.height() + 1;
     };
-    label_->SetAlignment(TextAlignment::Left);
-    label_->SetCaption(QStringLiteral("&Fechar"));
+    label_->setAlignment(TextAlignment::Left);
+    label_->setCaption(QStringLiteral("&Fechar"));
     EXPECT_EQ(label_->size(), QSize(102, 19)) << "caption changes never resize";
-    label_->SetAutoSize(true);
+    label_->setAutoSize(true);
     EXPECT_TRUE(fits(QStringLiteral("Fechar"))) << "the accelerator mark is not measured";
     const QSize fechar = label_->size();
-    label_->SetCaption(QStringLiteral("Ocultar agora"));
+    label_->setCaption(QStringLiteral("Ocultar agora"));
     EXPECT_EQ(label_->size(), fechar);
     label_->Loaded();
     EXPECT_TRUE(fits(QStringLiteral("Ocultar agora")));
     // A right-aligned label keeps its right edge when a font change re-measures it.
-    label_->SetAlignment(TextAlignment::Right);
+    label_->setAlignment(TextAlignment::Right);
     const int right = label_->geometry().right();
     const int width = label_->width();
     QFont bigger = label_->font();
@@ -447,12 +447,12 @@ TEST_F(LabelOnSkin, AutoSizeMeasuresThePlainCaptionButNeverOnACaptionChange) {
 
 TEST_F(LabelOnSkin, WordWrapBreaksBetweenWordsAndAutoSizeTakesEveryLine) {
     const QFontMetrics metrics(label_->font());
-    label_->SetAlignment(TextAlignment::Left);
-    label_->SetCaption(QStringLiteral("Ocultar Fechar"));
-    label_->SetWordWrap(true);
+    label_->setAlignment(TextAlignment::Left);
+    label_->setCaption(QStringLiteral("Ocultar Fechar"));
+    label_->setWordWrap(true);
     // A wrapping label is measured within its width.
     label_->resize(metrics.horizontalAdvance(QStringLiteral("Ocultar Fec")), 19);
-    label_->SetAutoSize(true);
+    label_->setAutoSize(true);
     EXPECT_GE(label_->height(), 2 * metrics.height());
     EXPECT_LE(label_->width(), metrics.horizontalAdvance(QStringLiteral("Ocultar")) + 1);
     Settle();

@@ -37,8 +37,8 @@ TEST_P(PictureButtonOnX, ClickOutsideTheOvalReachesTheWidgetBeneath) {
     if (GetParam())
         button->setAttribute(Qt::WA_NativeWindow);
     button->move(40, 30);
-    button->SetGlyph(QImageFromPixelImage(picture_button_test::IdleGlyph()));
-    QSignalSpy clicks(button, &PictureButton::Click);
+    button->setGlyph(QImageFromPixelImage(picture_button_test::IdleGlyph()));
+    QSignalSpy clicks(button, &PictureButton::clicked);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

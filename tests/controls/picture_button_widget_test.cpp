@@ -111,14 +111,14 @@ protected:
 
 TEST_F(PictureButtonWidget, ConstructionValues) {
     EXPECT_EQ(button->size(), QSize(40, 40));
-    EXPECT_TRUE(button->Glyph().isNull());
-    EXPECT_TRUE(button->ButtonVisible());
-    EXPECT_FALSE(button->Down());
-    EXPECT_EQ(button->Style(), ButtonStyle::Highlight);
+    EXPECT_TRUE(button->glyph().isNull());
+    EXPECT_TRUE(button->buttonVisible());
+    EXPECT_FALSE(button->ShowsDown());
+    EXPECT_EQ(button->buttonStyle(), ButtonStyle::Highlight);
     EXPECT_EQ(button->Dither().Style(), DitherStyle::Fill);
     EXPECT_EQ(button->Dither().Color(), colors::NoColor);
-    EXPECT_EQ(button->GroupIndex(), 0);
-    EXPECT_FALSE(button->AllowAllUp());
+    EXPECT_EQ(button->groupIndex(), 0);
+    EXPECT_FALSE(button->allowAllUp());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(button->mask().isEmpty()); // no outline yet
@@ -141,7 +141,7 @@ TEST_F(PictureButtonWidget, GlyphSizesTheButtonAndMasksItToTheShape) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        button->SetGlyph(Picture(c.glyph));
+        button->setGlyph(Picture(c.glyph));
         EXPECT_EQ(button->pos(), kButtonAt);
         EXPECT_EQ(button->size(), c.size);
         EXPECT_EQ(button->mask().boundingRect(), c.outline);
@@ -152,16 +152,16 @@ TEST_F(PictureButtonWidget, GlyphSizesTheButtonAndMasksItToTheShape) {
 
 TEST_F(PictureButtonWidget, GlyphIsACopy) {
     QImage source = Picture(IdleGlyph());
-    button->SetGlyph(source);
+    button->setGlyph(source);
     source.setPixelColor(0, 0, Qt::red);
-    EXPECT_EQ(button->Glyph(), Picture(IdleGlyph()));
+    EXPECT_EQ(button->glyph(), Picture(IdleGlyph()));
     ExpectShows(*button, Expected(IdleGlyph(), ButtonStyle::Highlight).up);
 }
 
 TEST_F(PictureButtonWidget, EmptyGlyphKeepsOutlineAndSizeAndPaintsNothing) {
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     const QRegion outline = button->mask();
-    button->SetGlyph(QImage());
+    button->setGlyph(QImage());
     EXPECT_EQ(button->size(), QSize(79, 43));
     EXPECT_EQ(button->mask(), outline);
     EXPECT_EQ(Rendered(*button).pixelColor(kCentre), QColor(Qt::green));
@@ -175,14 +175,14 @@ TEST_F(PictureButtonWidget, LoadedWithoutAGlyphShowsNothingUntilOneComes) {
     EXPECT_EQ(window.childAt(kButtonAt + QPoint(5, 5)), nullptr);
     EXPECT_EQ(button->size(), QSize(40, 40));
 
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     EXPECT_EQ(button->mask().boundingRect(), QRect(QPoint(1, 1), QPoint(74, 39)));
     EXPECT_EQ(window.childAt(kButtonAt + kCentre), button);
 }
 
 TEST_F(PictureButtonWidget, SingleColourGlyphShowsTheWholeRectangle) {
-    button->SetGlyph(Picture(IdleGlyph()));
-    button->SetGlyph(Picture(PixelImage(30, 20, kInside)));
+    button->setGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(PixelImage(30, 20, kInside)));
     EXPECT_EQ(button->size(), QSize(32, 22));
     EXPECT_TRUE(button->mask().isEmpty());
 }
@@ -190,16 +190,16 @@ TEST_F(PictureButtonWidget, SingleColourGlyphShowsTheWholeRectangle) {
 TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown) {
     Show();
     // Before the first outline only the flag is stored.
-    button->SetButtonVisible(false);
+    button->setButtonVisible(false);
     EXPECT_TRUE(button->mask().isEmpty());
-    button->SetButtonVisible(true);
+    button->setButtonVisible(true);
 
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     const QRegion outline = button->mask();
     QSignalSpy downs(button, &PictureButton::MouseDown);
 
-    button->SetButtonVisible(false);
-    EXPECT_FALSE(button->ButtonVisible());
+    button->setButtonVisible(false);
+    EXPECT_FALSE(button->buttonVisible());
     EXPECT_TRUE(button->isVisible());
     EXPECT_FALSE(button->mask().isEmpty());
     EXPECT_TRUE((button->mask() & button->rect()).isEmpty());
@@ -209,10 +209,10 @@ TEST_F(PictureButtonWidget, ButtonVisibleEmptiesTheOutlineButKeepsTheWidgetShown
     EXPECT_EQ(downs.count(), 0);
 
     // A glyph assigned while hidden keeps the outline empty.
-    button->SetGlyph(Picture(PressedGlyph()));
+    button->setGlyph(Picture(PressedGlyph()));
     EXPECT_TRUE((button->mask() & button->rect()).isEmpty());
 
-    button->SetButtonVisible(true);
+    button->setButtonVisible(true);
     EXPECT_EQ(button->mask(), RegionFromRects(BuildOutline(PressedGlyph(), true).rects));
     EXPECT_NE(button->mask(), outline);
     ExpectShows(*button, Expected(PressedGlyph(), ButtonStyle::Highlight).up);
@@ -224,7 +224,7 @@ TEST_F(PictureButtonWidget, ClicksOutsideTheShapeReachTheWidgetBeneath) {
     auto* beneath = new PressRecorder(&window);
     beneath->setGeometry(0, 0, 300, 200);
     beneath->lower();
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     Show();
     QSignalSpy downs(button, &PictureButton::MouseDown);
 
@@ -239,8 +239,8 @@ TEST_F(PictureButtonWidget, ClicksOutsideTheShapeReachTheWidgetBeneath) {
 
 TEST_F(PictureButtonWidget, PaintsTheImageOfItsState) {
     const PixelImage glyph = IdleGlyph();
-    button->SetStyle(ButtonStyle::Flat);
-    button->SetGlyph(Picture(glyph));
+    button->setButtonStyle(ButtonStyle::Flat);
+    button->setGlyph(Picture(glyph));
     const auto images = Expected(glyph, ButtonStyle::Flat);
 
     ExpectShows(*button, images.up);
@@ -256,15 +256,15 @@ TEST_F(PictureButtonWidget, PaintsTheImageOfItsState) {
 
 TEST_F(PictureButtonWidget, LookSettingsRebuildTheImages) {
     const PixelImage glyph = IdleGlyph();
-    button->SetGlyph(Picture(glyph));
-    button->SetGroupIndex(1);
-    button->SetDown(true); // shows the down image
+    button->setGlyph(Picture(glyph));
+    button->setGroupIndex(1);
+    button->SetLatched(true); // shows the down image
 
     // The dither settings are read at the next rebuild only.
     button->Dither().SetColor(colors::Lime);
     ExpectShows(*button, Expected(glyph, ButtonStyle::Highlight).down);
 
-    button->SetStyle(ButtonStyle::Normal);
+    button->setButtonStyle(ButtonStyle::Normal);
     ExpectShows(*button, Expected(glyph, ButtonStyle::Normal, DitherStyle::Fill, colors::Lime).down);
     EXPECT_EQ(Rendered(*button).pixelColor(kCentre), QColor(0, 255, 0));
 
@@ -277,13 +277,13 @@ TEST_F(PictureButtonWidget, LookSettingsRebuildTheImages) {
 
     // Hidden and shown again: rebuilt from the glyph with the settings of now.
     dither->SetStyle(DitherStyle::DitherBlend);
-    button->SetButtonVisible(false);
-    button->SetButtonVisible(true);
+    button->setButtonVisible(false);
+    button->setButtonVisible(true);
     ExpectShows(*button, Expected(glyph, ButtonStyle::Normal, DitherStyle::DitherBlend, colors::Yellow).down);
 
     // Out of range: dropped.
-    button->SetStyle(static_cast<ButtonStyle>(7));
-    EXPECT_EQ(button->Style(), ButtonStyle::Normal);
+    button->setButtonStyle(static_cast<ButtonStyle>(7));
+    EXPECT_EQ(button->buttonStyle(), ButtonStyle::Normal);
 }
 
 // The press states, driven by events sent to the button itself. Button A is under test; B is in
@@ -313,16 +313,16 @@ TEST_P(PictureButtonPress, Steps) {
     QWidget elsewhere;
     auto* cousin = new PictureButton(&elsewhere);
     for (auto* b : {button, mate, other, cousin})
-        b->SetGlyph(Picture(IdleGlyph()));
-    button->SetGroupIndex(c.groupIndex);
-    button->SetAllowAllUp(c.allowAllUp);
-    mate->SetGroupIndex(c.groupIndex);
-    other->SetGroupIndex(c.groupIndex + 1);
-    cousin->SetGroupIndex(c.groupIndex);
-    other->SetDown(true);
-    cousin->SetDown(true);
-    (c.startLatched ? button : mate)->SetDown(true);
-    QSignalSpy clicks(button, &PictureButton::Click);
+        b->setGlyph(Picture(IdleGlyph()));
+    button->setGroupIndex(c.groupIndex);
+    button->setAllowAllUp(c.allowAllUp);
+    mate->setGroupIndex(c.groupIndex);
+    other->setGroupIndex(c.groupIndex + 1);
+    cousin->setGroupIndex(c.groupIndex);
+    other->SetLatched(true);
+    cousin->SetLatched(true);
+    (c.startLatched ? button : mate)->SetLatched(true);
+    QSignalSpy clicks(button, &PictureButton::clicked);
 
     std::string downs;
     for (const char* s = c.steps; *s; ++s) {
@@ -352,15 +352,15 @@ TEST_P(PictureButtonPress, Steps) {
             Release(button, kOutside);
             break;
         }
-        downs += button->Down() ? '1' : '0';
+        downs += button->ShowsDown() ? '1' : '0';
     }
     EXPECT_EQ(downs, c.downs) << "steps " << c.steps;
     EXPECT_EQ(clicks.count(), c.clicks);
     if (c.groupIndex != 0) {
-        EXPECT_EQ(mate->Down(), c.mateDown);
+        EXPECT_EQ(mate->ShowsDown(), c.mateDown);
         // Other groups and other parents never hear of it.
-        EXPECT_TRUE(other->Down());
-        EXPECT_TRUE(cousin->Down());
+        EXPECT_TRUE(other->ShowsDown());
+        EXPECT_TRUE(cousin->ShowsDown());
     }
 }
 
@@ -382,53 +382,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(PictureButtonWidget, DownIsSetOnlyWithAGroup) {
-    button->SetGlyph(Picture(IdleGlyph()));
-    button->SetDown(true);
-    EXPECT_FALSE(button->Down());
+    button->setGlyph(Picture(IdleGlyph()));
+    button->SetLatched(true);
+    EXPECT_FALSE(button->ShowsDown());
 
     auto* mate = new PictureButton(&window);
-    mate->SetGroupIndex(4);
-    mate->SetDown(true);
-    button->SetGroupIndex(4);
-    button->SetDown(true);
-    EXPECT_TRUE(button->Down());
-    EXPECT_FALSE(mate->Down());
+    mate->setGroupIndex(4);
+    mate->SetLatched(true);
+    button->setGroupIndex(4);
+    button->SetLatched(true);
+    EXPECT_TRUE(button->ShowsDown());
+    EXPECT_FALSE(mate->ShowsDown());
     // Latched: a press changes nothing, leaving keeps it down.
     Enter(button, kCentre);
     Leave(button);
-    EXPECT_TRUE(button->Down());
-    button->SetDown(false);
-    EXPECT_FALSE(button->Down());
+    EXPECT_TRUE(button->ShowsDown());
+    button->SetLatched(false);
+    EXPECT_FALSE(button->ShowsDown());
 }
 
 TEST_F(PictureButtonWidget, DoubleClickSignalsInOrder) {
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     std::ostringstream log;
     QObject::connect(button, &PictureButton::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
         log << (button->MouseDownIsDoubleClick() ? "down(double) " : "down ");
     });
     QObject::connect(button, &PictureButton::MouseUp, [&] { log << "up "; });
-    QObject::connect(button, &PictureButton::Click, [&] { log << "click "; });
+    QObject::connect(button, &PictureButton::clicked, [&] { log << "click "; });
     QObject::connect(button, &PictureButton::DblClick, [&] { log << "dblclick "; });
 
     Enter(button, kCentre);
     Press(button, kCentre);
     Release(button, kCentre);
     DoubleClick(button, kCentre);
-    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->ShowsDown());
     Release(button, kCentre);
-    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->ShowsDown());
     EXPECT_EQ(log.str(), "down click up dblclick down(double) down click up ");
 }
 
 TEST_F(PictureButtonWidget, OtherButtonsSignalButDoNotPressOrClick) {
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     QSignalSpy downs(button, &PictureButton::MouseDown);
     QSignalSpy ups(button, &PictureButton::MouseUp);
-    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::clicked);
     Enter(button, kCentre);
     SendMouse(button, QEvent::MouseButtonPress, kCentre, Qt::RightButton, Qt::RightButton);
-    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->ShowsDown());
     SendMouse(button, QEvent::MouseButtonRelease, kCentre, Qt::RightButton, Qt::NoButton);
     ASSERT_EQ(downs.count(), 1);
     EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::RightButton);
@@ -438,47 +438,47 @@ TEST_F(PictureButtonWidget, OtherButtonsSignalButDoNotPressOrClick) {
 }
 
 TEST_F(PictureButtonWidget, DisabledButtonNeverClicksAndLooksTheSame) {
-    button->SetGlyph(Picture(IdleGlyph()));
+    button->setGlyph(Picture(IdleGlyph()));
     Show();
     const QImage enabledLook = Rendered(*button);
     QSignalSpy downs(button, &PictureButton::MouseDown);
-    QSignalSpy clicks(button, &PictureButton::Click);
+    QSignalSpy clicks(button, &PictureButton::clicked);
 
     button->setEnabled(false);
     EXPECT_EQ(Rendered(*button), enabledLook);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, kButtonAt + kCentre);
-    button->PerformClick();
+    button->click();
     EXPECT_EQ(downs.count(), 0);
     EXPECT_EQ(clicks.count(), 0);
 
     button->setEnabled(true);
-    button->PerformClick();
+    button->click();
     EXPECT_EQ(clicks.count(), 1);
 }
 
 // The main window swaps pictures from its MouseDown and MouseUp handlers: the mask and the size
 // change under the press, and the click must still arrive. Events go through Qt's dispatch.
 TEST_F(PictureButtonWidget, GlyphSwapsInsideTheMouseHandlersKeepTheClick) {
-    button->SetGlyph(Picture(IdleGlyph()));
-    QObject::connect(button, &PictureButton::MouseDown, [&] { button->SetGlyph(Picture(PressedGlyph())); });
-    QObject::connect(button, &PictureButton::MouseUp, [&] { button->SetGlyph(Picture(IdleGlyph())); });
-    QSignalSpy clicks(button, &PictureButton::Click);
+    button->setGlyph(Picture(IdleGlyph()));
+    QObject::connect(button, &PictureButton::MouseDown, [&] { button->setGlyph(Picture(PressedGlyph())); });
+    QObject::connect(button, &PictureButton::MouseUp, [&] { button->setGlyph(Picture(IdleGlyph())); });
+    QSignalSpy clicks(button, &PictureButton::clicked);
     Show();
     QWindow* handle = window.windowHandle();
 
     QTest::mousePress(handle, Qt::LeftButton, {}, kButtonAt + kCentre);
     EXPECT_EQ(button->size(), QSize(82, 47));
-    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->ShowsDown());
     QTest::mouseRelease(handle, Qt::LeftButton, {}, kButtonAt + kCentre);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(button->size(), QSize(79, 43));
-    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->ShowsDown());
 
     // Released in the part of the pressed rectangle that the idle one lacks: still a click, as the
     // release is inside the rectangle of the moment.
     QTest::mousePress(handle, Qt::LeftButton, {}, kButtonAt + kCentre);
     QTest::mouseMove(handle, kButtonAt + QPoint(80, 45));
-    EXPECT_FALSE(button->Down()); // off the outline
+    EXPECT_FALSE(button->ShowsDown()); // off the outline
     QTest::mouseRelease(handle, Qt::LeftButton, {}, kButtonAt + QPoint(80, 45));
     EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(button->size(), QSize(79, 43));
@@ -487,22 +487,22 @@ TEST_F(PictureButtonWidget, GlyphSwapsInsideTheMouseHandlersKeepTheClick) {
 // Through Qt's dispatch the button holds the implicit grab during the press; Qt sends no leave then,
 // so the button follows its outline from the moves.
 TEST_F(PictureButtonWidget, DispatchedPressFollowsTheOutline) {
-    button->SetGlyph(Picture(IdleGlyph()));
-    QSignalSpy clicks(button, &PictureButton::Click);
+    button->setGlyph(Picture(IdleGlyph()));
+    QSignalSpy clicks(button, &PictureButton::clicked);
     QSignalSpy moves(button, &PictureButton::MouseMove);
     Show();
     QWindow* handle = window.windowHandle();
 
     QTest::mouseMove(handle, kButtonAt + kCentre);
     QTest::mousePress(handle, Qt::LeftButton, {}, kButtonAt + kCentre);
-    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->ShowsDown());
     QTest::mouseMove(handle, kButtonAt + kOffOutline);
-    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->ShowsDown());
     QTest::mouseMove(handle, kButtonAt + kCentre);
-    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->ShowsDown());
     QTest::mouseMove(handle, kButtonAt + kOffOutline);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, kButtonAt + kOffOutline);
-    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->ShowsDown());
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_GE(moves.count(), 3);
 }

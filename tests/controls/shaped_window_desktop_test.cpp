@@ -87,11 +87,11 @@ protected:
         form->resize(600, 414);
         skin = new ShapedWindow(form.get(), form.get());
         skin->move(kSkinAt);
-        skin->SetTransparent(true);
+        skin->setTransparent(true);
         skin->SetPicture(PictureData::FromBitmap(picture));
-        skin->SetCaptionColor(colors::Black);
-        skin->SetAlwaysMove(true);
-        skin->SetActive(true);
+        skin->setCaptionColor(colors::Black);
+        skin->setAlwaysMove(true);
+        skin->setActive(true);
         QObject::connect(skin, &PictureView::MouseDown, [this] { ++skinPresses; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -160,24 +160,27 @@ TEST_F(ShapedWindowDesktopTest, DragOnThePictureMovesTheWindow) {
             EXPECT_TRUE(WaitUntil([&] { return skin->MovingByHand() == !screen::WindowManagerRunning(); }, 5s));
         }
     }
-    EXPECT_TRUE(WaitUntil([&] { return Origin() == start + delta; }, 5s))
-        << "window at " << Origin().x() << "," << Origin().y();
+    // By hand the press point stays under the pointer; the window manager takes over at the first
+    // step past the drag distance and keeps the point that was under the pointer then.
+    const QPoint moved = screen::WindowManagerRunning() ? delta - delta / 5 : delta;
+    EXPECT_TRUE(WaitUntil([&] { return Origin() == start + moved; }, 5s))
+        << "window at " << Origin().x() << "," << Origin().y() << ", from " << start.x() << "," << start.y();
     Xdo({"mouseup", "1"});
     EXPECT_TRUE(WaitUntil([&] { return !skin->MovingByHand(); }, 5s));
     Xdo(QStringList{"mousemove", "--sync"} + At(press + delta + QPoint(20, 20)));
-    EXPECT_FALSE(WaitUntil([&] { return Origin() != start + delta; }, 300ms))
+    EXPECT_FALSE(WaitUntil([&] { return Origin() != start + moved; }, 300ms))
         << "the window follows the pointer after the button came up";
     EXPECT_TRUE(ScreenShowsTheOutline());
 }
 
 TEST_F(ShapedWindowDesktopTest, InactiveShowsTheWholeWindowAndActiveCutsItAgain) {
     // Leaving and taking the frame re-creates the native window; the form stays on screen.
-    skin->SetActive(false);
+    skin->setActive(false);
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_TRUE(WaitUntil([&] { return BehindPixelsIn(Origin()) == 0; }, 5s))
         << BehindPixelsIn(Origin()) << " pixels of the window behind show inside the form";
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_TRUE(form->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_TRUE(ScreenShowsTheOutline());

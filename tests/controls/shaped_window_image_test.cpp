@@ -67,7 +67,7 @@ protected:
         form->setAutoFillBackground(true);
         image = new PictureView(form.get());
         image->move(2, 3);
-        image->SetAutoSize(true);
+        image->setAutoSize(true);
     }
 
     // The control's area of the drawn form, as picture colours.
@@ -87,7 +87,7 @@ protected:
 const PixelColor kGreen = RgbColor(0, 128, 0);
 
 TEST_F(ImageDrawingTest, TransparentBitmapLeavesOutItsBottomLeftColour) {
-    image->SetTransparent(true);
+    image->setTransparent(true);
     image->SetPicture(PictureData::FromBitmap(Picture({"..r", "#b.", "r.#"})));
     EXPECT_EQ(image->size(), QSize(3, 3));
     EXPECT_EQ(Drawn().pixels, (std::vector<PixelColor>{colors::White, colors::White, kGreen, colors::Black, kBlue,
@@ -98,15 +98,15 @@ TEST_F(ImageDrawingTest, OpaqueBitmapDrawsEveryPixel) {
     const PixelImage pixels = Picture({"..r", "#b.", "r.#"});
     image->SetPicture(PictureData::FromBitmap(pixels));
     EXPECT_EQ(Drawn(), pixels);
-    image->SetTransparent(true);
-    image->SetTransparent(false);
+    image->setTransparent(true);
+    image->setTransparent(false);
     EXPECT_EQ(Drawn(), pixels);
 }
 
 TEST_F(ImageDrawingTest, FixedTransparentColourOverridesTheBottomLeftPixel) {
     PictureData picture = PictureData::FromBitmap(Picture({"..r", "#b.", "r.#"}));
     picture.SetTransparentColor(colors::White);
-    image->SetTransparent(true);
+    image->setTransparent(true);
     image->SetPicture(picture);
     EXPECT_EQ(Drawn().pixels, (std::vector<PixelColor>{kGreen, kGreen, colors::Red, colors::Black, kBlue, kGreen,
                                                        colors::Red, kGreen, colors::Black}));
@@ -114,7 +114,7 @@ TEST_F(ImageDrawingTest, FixedTransparentColourOverridesTheBottomLeftPixel) {
 
 TEST_F(ImageDrawingTest, JpegIsDrawnOpaqueEvenWhenTransparent) {
     const PixelImage pixels = Picture({"..r", "#b.", "r.#"});
-    image->SetTransparent(true);
+    image->setTransparent(true);
     image->SetPicture(PictureData::FromJpeg(QImageFromPixelImage(pixels)));
     EXPECT_EQ(Drawn(), pixels);
 }
@@ -124,10 +124,10 @@ TEST_F(ImageDrawingTest, AutoSizeFollowsEachPictureButNotAnEmptyOne) {
     EXPECT_EQ(image->size(), QSize(7, 4));
     image->SetPicture(PictureData());
     EXPECT_EQ(image->size(), QSize(7, 4));
-    image->SetAutoSize(false);
+    image->setAutoSize(false);
     image->SetPicture(PictureData::FromBitmap(PixelImage(9, 2)));
     EXPECT_EQ(image->size(), QSize(7, 4));
-    image->SetAutoSize(true);
+    image->setAutoSize(true);
     EXPECT_EQ(image->size(), QSize(9, 2));
 }
 

@@ -98,17 +98,17 @@ protected:
 TEST_F(ShapedWindowTest, StartsAsTheFrameworkPictureControlWithItsOwnDefaults) {
     auto* skin = new ShapedWindow(form.get(), form.get());
     EXPECT_EQ(skin->size(), QSize(105, 105));
-    EXPECT_TRUE(skin->AutoSize());
-    EXPECT_TRUE(skin->AlwaysMove());
-    EXPECT_FALSE(skin->Active());
-    EXPECT_EQ(skin->CaptionColor(), colors::Black);
+    EXPECT_TRUE(skin->autoSize());
+    EXPECT_TRUE(skin->alwaysMove());
+    EXPECT_FALSE(skin->active());
+    EXPECT_EQ(skin->captionColor(), colors::Black);
     EXPECT_EQ(skin->OwnerWindow(), form.get());
     skin->SetPicture(Bitmap());
     EXPECT_EQ(skin->size(), QSize(8, 5));
 }
 
 TEST_F(ShapedWindowTest, ActiveCutsTheKeyColourOutOfTheBorderlessForm) {
-    MakeSkin({0, 1})->SetActive(true);
+    MakeSkin({0, 1})->setActive(true);
     EXPECT_TRUE(Frameless());
     EXPECT_TRUE(form->isVisible()) << "a shown form stays shown when it loses its frame";
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {0, 1}, 40, 30));
@@ -120,16 +120,16 @@ TEST_F(ShapedWindowTest, OriginAddsEveryParentUpToTheForm) {
     auto* skin = new ShapedWindow(form.get(), panel);
     skin->move(5, 5);
     skin->SetPicture(Bitmap());
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_EQ(Mask().boundingRect(), QRect(15 + 1, 25 + 1, 6, 3));
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {15, 25}, 40, 30));
 }
 
 TEST_F(ShapedWindowTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     skin->SetPicture(Bitmap({"rrr", "rrr"}));
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_TRUE(Mask().isEmpty());
     EXPECT_TRUE(Frameless());
 }
@@ -137,31 +137,31 @@ TEST_F(ShapedWindowTest, PictureWithoutRunsShowsTheWholeBorderlessWindow) {
 TEST_F(ShapedWindowTest, EmptyPictureOnlyRecordsTheBorderStyle) {
     auto* skin = new ShapedWindow(form.get(), form.get());
     SetBorderStyle(form.get(), BorderStyle::Frameless);
-    skin->SetActive(true); // records BorderStyle::Frameless, changes nothing
+    skin->setActive(true); // records BorderStyle::Frameless, changes nothing
     EXPECT_TRUE(Mask().isEmpty());
     SetBorderStyle(form.get(), BorderStyle::Sizeable);
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_FALSE(Frameless()) << "an empty picture leaves the frame alone";
     SetBorderStyle(form.get(), BorderStyle::Frameless);
-    skin->SetActive(false);
+    skin->setActive(false);
     EXPECT_FALSE(Frameless()) << "gives back the style recorded by the last assignment";
 }
 
 TEST_F(ShapedWindowTest, NewPictureKeepsTheOldOutlineUntilActiveIsSetAgain) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     const std::vector<std::string> other = {"....", ".##.", "...."};
     skin->SetPicture(Bitmap(other));
     skin->move(2, 2);
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(kRows, {0, 1}, 40, 30));
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_EQ(MaskRows(Mask(), 40, 30), ExpectedRows(other, {2, 2}, 40, 30));
 }
 
 TEST_F(ShapedWindowTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
-    skin->SetActive(false);
+    skin->setActive(true);
+    skin->setActive(false);
     EXPECT_TRUE(Mask().isEmpty());
     EXPECT_FALSE(Frameless());
     EXPECT_TRUE(form->isVisible());
@@ -169,9 +169,9 @@ TEST_F(ShapedWindowTest, InactiveGivesBackTheWholeRectangleAndTheRecordedFrame) 
 
 TEST_F(ShapedWindowTest, ActiveTwiceRecordsBorderlessSoInactiveKeepsTheFormBorderless) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
-    skin->SetActive(true);
-    skin->SetActive(false);
+    skin->setActive(true);
+    skin->setActive(true);
+    skin->setActive(false);
     EXPECT_TRUE(Frameless());
     EXPECT_TRUE(Mask().isEmpty());
 }
@@ -180,7 +180,7 @@ TEST_F(ShapedWindowTest, WithoutAnyShapeInactiveGivesBackTheStyleFoundAtConstruc
     SetBorderStyle(form.get(), BorderStyle::Frameless);
     auto* skin = MakeSkin();
     SetBorderStyle(form.get(), BorderStyle::Sizeable);
-    skin->SetActive(false);
+    skin->setActive(false);
     EXPECT_TRUE(Frameless());
 }
 
@@ -191,12 +191,12 @@ TEST_F(ShapedWindowTest, PictureThatIsNotABitmapFailsAfterTheFrameIsGone) {
         form->clearMask();
         auto* skin = MakeSkin({0, 1}, picture);
         try {
-            skin->SetActive(true);
+            skin->setActive(true);
             ADD_FAILURE() << "no failure";
         } catch (const ControlError& e) {
             EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
         }
-        EXPECT_TRUE(skin->Active());
+        EXPECT_TRUE(skin->active());
         EXPECT_TRUE(Frameless());
         EXPECT_TRUE(Mask().isEmpty());
 
@@ -242,8 +242,8 @@ TEST_P(ShapedWindowSeeThroughTest, DrawsTheTransparentColourSeeThroughUnlessTheO
     QPalette palette = skin->palette();
     palette.setColor(QPalette::Window, under);
     skin->setPalette(palette);
-    skin->SetTransparent(true);
-    skin->SetActive(true);
+    skin->setTransparent(true);
+    skin->setActive(true);
     c.change(*skin, *form);
     const QImage drawn = skin->grab().toImage();
     EXPECT_EQ(drawn.pixel(c.probe) == under, c.seeThrough);
@@ -259,18 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
     Situations, ShapedWindowSeeThroughTest,
     ::testing::Values(
         SeeThroughCase{"OutlineCutsThemOut", [](ShapedWindow&, QWidget&) {}, {0, 0}, false},
-        SeeThroughCase{"Inactive", [](ShapedWindow& skin, QWidget&) { skin.SetActive(false); }, {0, 0}, true},
+        SeeThroughCase{"Inactive", [](ShapedWindow& skin, QWidget&) { skin.setActive(false); }, {0, 0}, true},
         SeeThroughCase{"TransparentColourInsideTheOutline",
                        [](ShapedWindow& skin, QWidget&) {
                            skin.SetPicture(WithTransparentColor(colors::Red));
-                           skin.SetActive(true);
+                           skin.setActive(true);
                        },
                        {3, 1},
                        true},
         SeeThroughCase{"TransparentColourNowhereInTheOutline",
                        [](ShapedWindow& skin, QWidget&) {
                            skin.SetPicture(WithTransparentColor(colors::White));
-                           skin.SetActive(true);
+                           skin.setActive(true);
                        },
                        {0, 0},
                        false},
@@ -283,9 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
                        true},
         SeeThroughCase{"StretchedOverALargerControl",
                        [](ShapedWindow& skin, QWidget&) {
-                           skin.SetAutoSize(false);
+                           skin.setAutoSize(false);
                            skin.resize(16, 10);
-                           skin.SetStretch(true);
+                           skin.setStretch(true);
                        },
                        {0, 0},
                        true}),
@@ -331,9 +331,9 @@ class ShapedWindowPressTest : public ShapedWindowTest, public ::testing::WithPar
 TEST_P(ShapedWindowPressTest, LeftPressDragsTheFormOnlyWhenItQualifies) {
     const PressCase& c = GetParam();
     auto* skin = MakeSkin();
-    skin->SetActive(c.active);
-    skin->SetAlwaysMove(c.alwaysMove);
-    skin->SetCaptionColor(c.captionColor);
+    skin->setActive(c.active);
+    skin->setAlwaysMove(c.alwaysMove);
+    skin->setCaptionColor(c.captionColor);
     EXPECT_EQ(DragBy(skin, c.at, {30, 40}), c.moves ? QPoint(30, 40) : QPoint(0, 0));
     EXPECT_FALSE(skin->MovingByHand()) << "the release ends the drag";
 }
@@ -352,13 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapedWindowTest, OtherButtonsDoNotDrag) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     EXPECT_EQ(DragBy(skin, {2, 2}, {30, 40}, Qt::RightButton), QPoint(0, 0));
 }
 
 TEST_F(ShapedWindowTest, MouseDownComesBeforeTheDragStarts) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     std::vector<std::string> seen;
     QObject::connect(skin, &PictureView::MouseDown, [&](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         seen.push_back("down " + std::to_string(button) + " at " + std::to_string(x) + "," + std::to_string(y) +
@@ -373,7 +373,7 @@ TEST_F(ShapedWindowTest, MouseDownComesBeforeTheDragStarts) {
 // held; then the form catches up at once, and a release before that leaves it where it was.
 TEST_F(ShapedWindowTest, DragStartsOnlyPastTheDragDistance) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     const int distance = QApplication::startDragDistance();
     ASSERT_GE(distance, 2);
     const QPoint at(2, 2);
@@ -400,7 +400,7 @@ TEST_F(ShapedWindowTest, DragStartsOnlyPastTheDragDistance) {
 
 TEST_F(ShapedWindowTest, SecondPressOfADoubleClickDoesNotDrag) {
     auto* skin = MakeSkin();
-    skin->SetActive(true);
+    skin->setActive(true);
     int mouseDowns = 0;
     int doubleClicks = 0;
     QObject::connect(skin, &PictureView::MouseDown, [&] { ++mouseDowns; });
@@ -423,7 +423,7 @@ TEST_F(ShapedWindowTest, SecondPressOfADoubleClickDoesNotDrag) {
 TEST_F(ShapedWindowTest, DragThroughTheFormWindow) {
     form->resize(100, 80);
     auto* skin = MakeSkin({0, 1});
-    skin->SetActive(true);
+    skin->setActive(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QWindow* window = form->windowHandle();
     const QPoint before = FormAt();

@@ -1,10 +1,9 @@
 #include "ClientWindow.h"
 
 #include "ScreenPixels.h"
-#include "app/LayoutFonts.h"
-#include "app/MainWindowLayout.h"
 #include "controls/QtPixels.h"
 #include "support/WaitUntil.h"
+#include "support/WindowLayout.h"
 
 #include <QFont>
 
@@ -25,13 +24,16 @@ QImage Part(const QImage& image, const QRect& rect) {
 }
 
 QRect LayoutRect(std::string_view component) {
-    const ComponentEntry& entry = layout::Component(component);
-    return {entry.left, entry.top, entry.width, entry.height};
+    return window_layout::MainComponent(component).rect;
 }
 
+// "MS Sans Serif" under Liberation Sans, as the client shows it.
 QFont StatusFont() {
-    InstallFontSubstitutes();
-    return FontOf(layout::Component("LStatus").font, QFont());
+    const window_layout::Font& font = window_layout::MainComponent("LStatus").font;
+    QFont status(QStringLiteral("Liberation Sans"));
+    status.setPixelSize(font.pixelHeight);
+    status.setBold(font.bold);
+    return status;
 }
 
 } // namespace
@@ -50,7 +52,7 @@ const char* NameOf(ConnectLook look) {
 
 std::vector<WindowId> ClientWindow::MainWindows() {
     std::vector<WindowId> found;
-    for (WindowId window : screen_.WindowsTitled(std::string(layout::kWindow.caption)))
+    for (WindowId window : screen_.WindowsTitled(std::string(window_layout::kCaption)))
         if (!screen_.IsTransient(window))
             found.push_back(window);
     return found;
@@ -132,9 +134,8 @@ bool ClientWindow::WaitForLook(ConnectLook look, std::chrono::milliseconds limit
 }
 
 bool ClientWindow::ShowsStatus(const QString& text) {
-    const ComponentEntry& entry = layout::Component("LStatus");
     const QImage expected = screen_pixels::DrawLabelText(statusBackground_, text, StatusFont(),
-                                                         QColorFromPixelColor(entry.font.color), entry.wordWrap);
+                                                         window_layout::MainComponent("LStatus").font.color, true);
     // Drawn alike, the two match to the pixel; a single other digit differs in some thirty.
     return screen_pixels::DifferingPixels(Capture("LStatus"), expected, 24) <= 3;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The client's window as a user meets it on screen: found by its caption, its controls where the
-// layout table puts them, clicked and typed into with real input, read back through its pixels.
+// layout puts them (support/WindowLayout.h), clicked and typed into with real input, read back through its pixels.
 #include "XScreen.h"
 #include "Xdotool.h"
 
@@ -30,7 +30,7 @@ public:
     WindowId Id() const { return window_; }
     bool IsShown() { return screen_.IsShown(window_); }
 
-    // A component of the layout table, in root coordinates.
+    // A component of the layout, in root coordinates.
     QRect OnScreen(std::string_view component);
     // A click into the middle of a component.
     bool Click(std::string_view component, int button = 1);

@@ -5,8 +5,8 @@
 #include "SessionTest.h"
 #include "TrayIcon.h"
 #include "ViewerDesktop.h"
-#include "app/SessionIndicatorLayout.h"
 #include "support/WaitUntil.h"
+#include "support/WindowLayout.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kIndicatorTitle(indicator_layout::kWindow.caption);
+const std::string kIndicatorTitle(window_layout::indicator::kCaption);
 const QString kConnected = "Velta Zizevid Dadava Conectado!";
 
 class IndicatorOnScreen : public SessionTest {
@@ -55,9 +55,9 @@ protected:
     }
     // The middle of one of the indicator's components, on the root.
     QPoint OnIndicator(WindowId indicator, std::string_view component) {
-        const ComponentEntry& c = indicator_layout::Component(component);
-        return screen.RootRect(indicator).value_or(QRect()).topLeft() +
-               QPoint(c.left + c.width / 2, c.top + c.height / 2);
+        const QRect c = window_layout::indicator::IndicatorComponent(component).rect;
+        return screen.RootRect(indicator).value_or(QRect()).topLeft() + c.topLeft() +
+               QPoint(c.width() / 2, c.height() / 2);
     }
 
     // Conectar, the technician takes the ticket, and the server's call reaches the viewer.
@@ -102,7 +102,7 @@ TEST_F(IndicatorOnScreen, ShowsOnTopWithoutTheKeyboardAndGoesWhenTheTechnicianLe
     EXPECT_EQ(rect.top(), 0);
     const int rightMargin = screen.Size().width() - rect.x() - rect.width();
     EXPECT_LE(std::abs(rect.x() - rightMargin), 1) << "not at the top centre";
-    EXPECT_EQ(rect.size(), QSize(indicator_layout::kWindow.width, indicator_layout::kWindow.height));
+    EXPECT_EQ(rect.size(), window_layout::indicator::kSize);
     EXPECT_TRUE(screen.HasState(*indicator, "_NET_WM_STATE_ABOVE")) << "not kept above other windows";
     EXPECT_EQ(screen.ActiveWindow(), typingIn) << "the indicator took the keyboard";
 

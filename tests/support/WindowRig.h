@@ -4,6 +4,7 @@
 // fakes for what lies outside: program starts, top-level windows, sockets, message boxes, time.
 #include "app/ApplicationShell.h"
 #include "app/MainWindow.h"
+#include "app/SupportClient.h"
 #include "fakes/FakeEstablishedConnections.h"
 #include "fakes/FakeProcessLauncher.h"
 #include "fakes/FakeSockets.h"
@@ -13,7 +14,7 @@
 #include "platform/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/WaitUntil.h"
-#include "support/WindowParts.h"
+#include "ui_MainWindow.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,12 +65,13 @@ struct WindowRig {
     HelpDeskProcess desk{0, 1};
     // Whether a tray host shows the icon (the offscreen platform has none).
     bool notificationArea = true;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<SupportClient> client;
+    MainWindow* window = nullptr;
 
     WindowRig() {
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "winvnc.exe") << "#!/bin/sh\n";
-        WindowServices services;
+        ClientServices services;
         services.programFolder = folder;
         services.serviceBaseUrl = desk.BaseUrl();
         services.fallbackViewerAddress = "suporte.velta.example:5500";
@@ -92,7 +94,8 @@ struct WindowRig {
         services.notificationAreaAvailable = [this] {
             return notificationArea;
         };
-        window = std::make_unique<MainWindow>(std::move(services));
+        client = std::make_unique<SupportClient>(std::move(services));
+        window = &client->Window();
     }
 
     void ServerRuns(bool runs) { server.Runs(runs); }
@@ -107,7 +110,7 @@ class ShownWindowTest : public ::testing::Test {
 protected:
     WindowRig rig;
     MainWindow& w = *rig.window;
-    WindowParts ui{w};
+    const Ui::MainWindow& ui = w.Form();
     void SetUp() override {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
