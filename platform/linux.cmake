@@ -21,5 +21,4 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Sockets_linux.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TopLevelWindows_linux.cpp
 )
-find_package(Threads REQUIRED)
 target_link_libraries(platform PRIVATE platform_x11_windows Threads::Threads Qt6::Gui X11::xcb ${CMAKE_DL_LIBS})

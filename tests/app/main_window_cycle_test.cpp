@@ -85,6 +85,23 @@ TEST_F(MainWindowCycle, TheTechnicianEndingTheTicketDisconnects) {
     ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
 }
 
+// The watchdog's minute on the manual clock: a server gone from under a connection ends it as
+// Desconectar would, and the next click starts a new ticket.
+TEST_F(MainWindowCycle, TheWatchdogEndsAConnectionWhoseServerWasStoppedFromOutside) {
+    ConnectAndWaitForTicket();
+    rig.ServerRuns(false);
+    rig.clock.Advance(60000);
+    EXPECT_EQ(ui.LConectar->caption(), "Conectar");
+    EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!");
+    ASSERT_TRUE(WaitUntil([&] { return rig.desk.Tickets().at(0).toObject().value("state") == "closed"; }));
+
+    rig.launcher.starts.clear();
+    ClickConnect();
+    EXPECT_THAT(rig.launcher.starts, ElementsAre(Launch{rig.folder + "winvnc.exe", {"-run"}}));
+    rig.ServerRuns(true);
+    ASSERT_TRUE(rig.WaitForStatus(Waiting(2))) << rig.window->StatusText();
+}
+
 TEST_F(MainWindowCycle, AnErrorClosesTheTicketAndKeepsTheConnectedLook) {
     ConnectAndWaitForTicket();
     rig.desk.FlagError(1);

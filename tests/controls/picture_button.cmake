@@ -1,6 +1,5 @@
 # The picture button: pixel work without a display, the widget on Qt's offscreen platform, and
 # its mask on a real X server.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 support_test(picture_button_pixels_test TIER unit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_button_pixels_test.cpp
   LIBS controls_pixels)

@@ -1,7 +1,6 @@
 # The shaped window: the outline scan without a display, the picture control and the shaped form
 # on the offscreen platform, and the real outline and drag on a private X server, once with a
 # window manager (the window manager moves the window) and once without (the control does).
-find_package(Qt6 REQUIRED COMPONENTS Test)
 
 support_test(shaped_window_pixels_tests TIER unit
   SOURCES shaped_window_pixels_test.cpp

@@ -2,6 +2,7 @@
 
 #include "FixedValues.h"
 #include "support/ProcessTable.h"
+#include "support/SkipOutsideCi.h"
 #include "support/WaitUntil.h"
 
 #include <QFileInfo>
@@ -29,8 +30,9 @@ QString DesktopTest::BinFolder() {
 
 void DesktopTest::SetUp() {
     if (!LoopbackBuild())
-        GTEST_SKIP() << "the client of this build talks to " << fixed::kServiceBaseUrl
-                     << "; the desktop tests need the loopback build of scripts/build-local";
+        SKIP_OUTSIDE_CI("the client of this build talks to "
+                        << fixed::kServiceBaseUrl
+                        << "; the desktop tests need the loopback build of scripts/build-local");
     ASSERT_TRUE(screen.IsOpen()) << "no X server; the desktop tests run under tests/with-xvfb";
 }
 

@@ -4,6 +4,7 @@
 // service every ticket it opened.
 #include "ProcFs.h"
 #include "SessionTest.h"
+#include "support/SkipOutsideCi.h"
 #include "support/WaitUntil.h"
 
 #include <QTcpServer>
@@ -100,7 +101,7 @@ class NoHelpDesk : public DesktopTest {};
 TEST_F(NoHelpDesk, MeansNoInternetAndNothingStarts) {
     QTcpServer port;
     if (!port.listen(QHostAddress::LocalHost, 18080))
-        GTEST_SKIP() << "something else listens on 127.0.0.1:18080";
+        SKIP_OUTSIDE_CI("something else listens on 127.0.0.1:18080");
     port.close();
     const auto client = StartClient();
     ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();

@@ -226,35 +226,10 @@ TEST_F(SupportSession, ALaterInstanceEndsTheConnectionOfTheFirst) {
     EXPECT_TRUE(second->WaitForExit(10s));
 }
 
-// The watchdog looks every 60 s of real time from start-up; this test waits for one tick. A
-// server gone from under a connection ends it as Desconectar would, and the next click starts a
-// new ticket.
-TEST_F(SupportSession, TheWatchdogEndsAConnectionWhoseServerWasStoppedFromOutside) {
-    const auto client = StartClient();
-    ASSERT_TRUE(window.WaitShown(15s)) << client->Output().toStdString();
-    FillForm();
-    ASSERT_TRUE(window.Click("BConectar"));
-    window.MovePointerAway();
-    ASSERT_TRUE(WaitForServer(true));
-    ASSERT_TRUE(window.WaitForLook(ConnectLook::Connected, 5s)) << NameOf(window.Look());
-    ASSERT_TRUE(WaitForTicketState(1, "waiting", 10s));
-
-    ASSERT_TRUE(RunServerCommand({"-kill"}));
-    ASSERT_TRUE(WaitForServer(false));
-    EXPECT_TRUE(window.WaitForLook(ConnectLook::Idle, 65s)) << NameOf(window.Look());
-    EXPECT_TRUE(window.ShowsStatus("Zizevid remoto desconectado!"));
-    EXPECT_TRUE(WaitForTicketState(1, "closed", 10s));
-
-    ASSERT_TRUE(window.Click("BConectar"));
-    window.MovePointerAway();
-    ASSERT_TRUE(WaitForServer(true));
-    ASSERT_TRUE(WaitForTicketState(2, "waiting", 10s));
-
-    DisconnectAndClose(*client, 2);
-}
-
 // No answer to the new ticket for a minute: the server calls the vendor's fixed listener, which
-// this build puts at 127.0.0.1:5500. What calls there is a VNC server (its RFB greeting).
+// this build puts at 127.0.0.1:5500. What calls there is a VNC server (its RFB greeting). The one
+// wait of a real minute: the two one-minute timers (this fallback and the watchdog) are otherwise
+// proved on the manual clock (connection_controller_tests, main_window_cycle_tests).
 TEST_F(SupportSession, WithoutAnAnswerTheServerCallsTheFixedListenerAfterAMinute) {
     QTcpServer listener;
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 5500)) << "port 5500 is taken";
