@@ -115,10 +115,9 @@ TEST_F(MainWindowCycle, WithoutAnAnswerTheFallbackConnectsToTheFixedListener) {
     rig.desk.SetFault("chamado", "nothing");
     ClickConnect();
     rig.launcher.starts.clear();
-    // The empty answer arrives and changes nothing.
-    ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() == 1; }));
-    EXPECT_FALSE(WaitUntil([&] { return rig.window->StatusText() != "Conectando..."; }, 300ms))
-        << rig.window->StatusText();
+    // The empty answer arrives, is read and changes nothing.
+    ASSERT_TRUE(WaitUntil([&] { return rig.documentsRead == 1; }));
+    EXPECT_EQ(rig.window->StatusText(), "Conectando...");
 
     rig.clock.Advance(59999);
     EXPECT_TRUE(rig.launcher.starts.empty());
@@ -132,10 +131,12 @@ TEST_F(MainWindowCycle, BadAnswersNeverCrashAndChangeOnlyTheStatusLine) {
     for (const char* mode : {"garbage", "huge", "html", "charset-unknown", "redirect-loop", "close"}) {
         rig.desk.Reset();
         rig.desk.SetFault("lista", mode);
+        const int read = rig.documentsRead;
         ClickConnect();
         rig.ServerRuns(true);
-        ASSERT_TRUE(WaitUntil([&] { return rig.desk.RawRequests().size() >= 2; })) << mode;
-        EXPECT_FALSE(WaitUntil([&] { return ui.LConectar->caption() != "Desconectar"; }, 1500ms)) << mode;
+        // The new ticket's id and the bad status page after it have been read.
+        ASSERT_TRUE(WaitUntil([&] { return rig.documentsRead >= read + 2; })) << mode;
+        EXPECT_EQ(ui.LConectar->caption(), "Desconectar") << mode;
         ClickConnect(); // disconnect again
         rig.ServerRuns(false);
         EXPECT_EQ(rig.window->StatusText(), "Zizevid remoto desconectado!") << mode;

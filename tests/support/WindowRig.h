@@ -50,6 +50,32 @@ private:
     }
 };
 
+// The real browser, counting the documents it has handed on: once the count has moved, the
+// program has read the answer, so a test can tell that an answer changed nothing without waiting.
+class CountingBrowser final : public Browser {
+public:
+    CountingBrowser(std::unique_ptr<Browser> browser, int& completed)
+        : browser_(std::move(browser)), completed_(completed) {}
+    void Navigate(const std::string& url, const std::string& postData, const std::string& headerText) override {
+        browser_->Navigate(url, postData, headerText);
+    }
+    void SetDocumentCompleteHandler(std::function<void(const std::string& bodyText)> handler) override {
+        browser_->SetDocumentCompleteHandler([this, handler = std::move(handler)](const std::string& body) {
+            handler(body);
+            ++completed_;
+        });
+    }
+    void SetLoadFailedHandler(std::function<void(LoadFailure)> handler) override {
+        browser_->SetLoadFailedHandler(std::move(handler));
+    }
+    void Stop() override { browser_->Stop(); }
+    void WaitForPendingRequests(int timeoutMs) override { browser_->WaitForPendingRequests(timeoutMs); }
+
+private:
+    std::unique_ptr<Browser> browser_;
+    int& completed_;
+};
+
 struct WindowRig {
     QTemporaryDir root;
     std::string folder = root.path().toStdString() + "/Suporte Técnico/";
@@ -63,6 +89,8 @@ struct WindowRig {
     FakeShell shell;
     ManualClock clock;
     HelpDeskProcess desk{0, 1};
+    // How many documents of the service the program has read.
+    int documentsRead = 0;
     // Whether a tray host shows the icon (the offscreen platform has none).
     bool notificationArea = true;
     std::unique_ptr<SupportClient> client;
@@ -88,8 +116,8 @@ struct WindowRig {
         services.now = [this] {
             return clock.Now();
         };
-        services.makeBrowser = [] {
-            return std::make_unique<QtBrowser>(3000);
+        services.makeBrowser = [this] {
+            return std::make_unique<CountingBrowser>(std::make_unique<QtBrowser>(3000), documentsRead);
         };
         services.notificationAreaAvailable = [this] {
             return notificationArea;
