@@ -9,9 +9,9 @@
 #include "WidgetText.h"
 #include "connection/VncServerControl.h"
 #include "controls/HandlerFailure.h"
-#include "platform/BrowserModule.h"
+#include "browser/BrowserModule.h"
 #include "platform/CloseRequests.h"
-#include "platform/DeferredBrowser.h"
+#include "browser/DeferredBrowser.h"
 #include "platform/EstablishedConnections.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramFolder.h"
@@ -19,7 +19,7 @@
 #include "platform/QtTimer.h"
 #include "platform/Sockets.h"
 #include "platform/TopLevelWindows.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include "ScopedApplicationFont.h"
 #include "SessionIndicator.h"
 #include "WidgetText.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>

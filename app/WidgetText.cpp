@@ -1,6 +1,6 @@
 #include "WidgetText.h"
 
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 
 namespace suporte {
 

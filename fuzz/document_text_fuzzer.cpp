@@ -1,7 +1,7 @@
 // The hidden browser's reading of a loaded page: any body under any Content-Type and Refresh header
 // gives text and a refresh without failing, and the header's refresh is the one that holds.
 #include "FuzzInput.h"
-#include "platform/DocumentText.h"
+#include "browser/DocumentText.h"
 
 #include <iterator>
 

@@ -4,7 +4,7 @@
 support_fuzz_target(form_encoding LIBS connection)
 support_fuzz_target(ticket_answer LIBS connection)
 support_fuzz_target(viewer_address LIBS connection)
-support_fuzz_target(document_text LIBS platform_browser)
+support_fuzz_target(document_text LIBS browser)
 support_fuzz_target(picture_button_pixels LIBS controls_pixels)
 support_fuzz_target(shaped_window_pixels LIBS controls_pixels)
 support_fuzz_target(outlined_label_pixels LIBS controls_pixels)

@@ -2,7 +2,7 @@
 
 #include "X11Properties.h"
 
-#include "Latin1.h"
+#include "encoding/Latin1.h"
 
 #include <X11/Xatom.h>
 

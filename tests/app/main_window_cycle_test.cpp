@@ -3,7 +3,7 @@
 #include "connection/ConnectionController.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 #include "support/WindowRig.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // pictures of pressed buttons. Message boxes are answered by the test.
 #include "controls/OutlinedLabel.h"
 #include "controls/PictureButton.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 #include "support/WindowRig.h"
 
 #include <QAction>

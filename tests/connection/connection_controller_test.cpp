@@ -1,6 +1,6 @@
 // The support connection's state table, driven as events on a manual clock: clicks, the two
 // timers, the service's answers and failed loads, and the window being closed.
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 #include "support/ConnectionRig.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "connection/MachineIdentity.h"
 #include "fakes/FakeSockets.h"
 #include "platform/Sockets.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 #include "support/WaitUntil.h"
 
 #include <arpa/inet.h>

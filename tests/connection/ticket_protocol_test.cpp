@@ -2,7 +2,7 @@
 #include "connection/FormEncoding.h"
 #include "connection/TicketAnswer.h"
 #include "connection/TicketRequest.h"
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 
 #include <gtest/gtest.h>
 

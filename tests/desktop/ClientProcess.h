@@ -3,7 +3,7 @@
 // The real client program, started as the user starts it: no arguments, from the folder the
 // program is named in. It is ended when the object goes, so a failing test leaves no client
 // behind.
-#include "platform/BrowserModule.h"
+#include "browser/BrowserModule.h"
 
 #include <QProcess>
 #include <QString>

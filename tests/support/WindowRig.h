@@ -11,7 +11,7 @@
 #include "fakes/FakeTopLevelWindows.h"
 #include "fakes/FakeVncServer.h"
 #include "fakes/ManualTimer.h"
-#include "platform/QtBrowser.h"
+#include "browser/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/WaitUntil.h"
 #include "ui_MainWindow.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Browser.h"
-#include "ProxyEnvironment.h"
 #include "ServiceTrust.h"
+#include "platform/Browser.h"
+#include "platform/ProxyEnvironment.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -1,6 +1,6 @@
 // The hidden browser over TLS, against help desks on 127.0.0.1 that serve certificates of
 // throwaway CAs made for this run.
-#include "platform/QtBrowser.h"
+#include "browser/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/TestPki.h"
 #include "support/WaitUntil.h"

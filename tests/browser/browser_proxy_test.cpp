@@ -1,7 +1,7 @@
 // The hidden browser through the proxy the environment names, against the reference help desk
 // behind a recording proxy on 127.0.0.1. The service is named helpdesk.test, which resolves
 // nowhere: only the proxy, which sends everything to 127.0.0.1, can reach it.
-#include "platform/QtBrowser.h"
+#include "browser/QtBrowser.h"
 #include "support/HelpDeskProcess.h"
 #include "support/RecordingProxy.h"
 #include "support/TestPki.h"

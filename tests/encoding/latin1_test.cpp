@@ -1,4 +1,4 @@
-#include "platform/Latin1.h"
+#include "encoding/Latin1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DocumentText.h"
 
-#include "Windows1252.h"
+#include "encoding/Windows1252.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

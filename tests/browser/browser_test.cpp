@@ -1,6 +1,6 @@
 // The hidden browser over real HTTP, against the reference help desk on 127.0.0.1.
-#include "platform/DocumentText.h"
-#include "platform/QtBrowser.h"
+#include "browser/DocumentText.h"
+#include "browser/QtBrowser.h"
 #include "support/SharedHelpDeskTest.h"
 #include "support/WaitUntil.h"
 

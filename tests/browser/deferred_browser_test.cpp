@@ -1,7 +1,7 @@
 // The browser as the client has it: made from the module libsuporte-browser.so when first needed,
 // over real HTTP against the reference help desk on 127.0.0.1; and without a usable module.
-#include "platform/BrowserModule.h"
-#include "platform/DeferredBrowser.h"
+#include "browser/BrowserModule.h"
+#include "browser/DeferredBrowser.h"
 #include "support/SharedHelpDeskTest.h"
 #include "support/WaitUntil.h"
 

@@ -1,5 +1,5 @@
 // Windows-1252 at the program's edges: what comes in as UTF-8 and what goes out to the widgets.
-#include "platform/Windows1252.h"
+#include "encoding/Windows1252.h"
 
 #include <gtest/gtest.h>
 
