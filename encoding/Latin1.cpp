@@ -1,19 +1,14 @@
 #include "Latin1.h"
 
-#include "Utf8.h"
+#include "Iconv.h"
 
 namespace suporte {
 
 std::optional<std::string> Latin1FromUtf8(std::string_view utf8) {
+    Iconv toLatin1("ISO-8859-1", "UTF-8");
     std::string latin1;
-    latin1.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const std::optional<char32_t> cp = NextCodePoint(utf8, i);
-        if (!cp || *cp > 0xFF)
-            return std::nullopt;
-        latin1.push_back(static_cast<char>(*cp));
-    }
+    if (!toLatin1.Valid() || !toLatin1.Convert(utf8, latin1))
+        return std::nullopt;
     return latin1;
 }
 

@@ -16,16 +16,19 @@ TEST(Windows1252, FromUtf8KeepsWhatItCanHoldAndMarksTheRest) {
                         "aspas\x94 \x96"},
         {"中文", "??"},
         {"emoji 😀", "emoji ?"},
+        // Bytes that are no UTF-8 character stay unreadable, each of them.
         {"\xC0\xB1"
          "127.0.0.1:5500",
-         "?127.0.0.1:5500"}, // an overlong "1" stays unreadable
+         "??127.0.0.1:5500"}, // an overlong "1"
         {"a\xC0\x80"
          "b",
-         "a?b"},                   // so does an overlong zero byte
-        {"\xED\xA0\x80", "?"},     // a surrogate
-        {"\xF4\x90\x80\x80", "?"}, // beyond Unicode
+         "a??b"},                     // an overlong zero byte
+        {"\xED\xA0\x80", "???"},      // a surrogate
+        {"\xF4\x90\x80\x80", "????"}, // beyond Unicode
         {"trunc\xC3", "trunc?"},
         {"\x80stray", "?stray"},
+        // The five bytes Windows-1252 leaves undefined stand for the C1 controls.
+        {"\xC2\x81\xC2\x9D", "\x81\x9D"},
     };
     for (const auto& [utf8, bytes] : cases)
         EXPECT_EQ(Windows1252FromUtf8(utf8), bytes) << utf8;
