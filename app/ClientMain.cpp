@@ -7,11 +7,12 @@
 #include "QuitAfterFirstPaint.h"
 #include "SupportClient.h"
 #include "WidgetText.h"
+#include "browser/BrowserModule.h"
+#include "browser/DeferredBrowser.h"
 #include "connection/VncServerControl.h"
 #include "controls/HandlerFailure.h"
-#include "browser/BrowserModule.h"
+#include "encoding/Windows1252.h"
 #include "platform/CloseRequests.h"
-#include "browser/DeferredBrowser.h"
 #include "platform/EstablishedConnections.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramFolder.h"
@@ -19,7 +20,6 @@
 #include "platform/QtTimer.h"
 #include "platform/Sockets.h"
 #include "platform/TopLevelWindows.h"
-#include "encoding/Windows1252.h"
 
 #include <QApplication>
 #include <QMessageBox>

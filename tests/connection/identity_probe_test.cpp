@@ -1,9 +1,9 @@
 // The machine's identity and the Internet probe over the system's real sockets, on loopback.
 #include "connection/InternetProbe.h"
 #include "connection/MachineIdentity.h"
+#include "encoding/Windows1252.h"
 #include "fakes/FakeSockets.h"
 #include "platform/Sockets.h"
-#include "encoding/Windows1252.h"
 #include "support/WaitUntil.h"
 
 #include <arpa/inet.h>
